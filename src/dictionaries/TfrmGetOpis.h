@@ -19,9 +19,12 @@ public:
     QString WybranaLinia() const;
 
 protected:
+    bool eventFilter(QObject* obiekt, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool ZamknijKlawiszem(int klawisz);
+
     QListWidget* lbLista;
 };
 
