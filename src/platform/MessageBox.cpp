@@ -74,7 +74,10 @@ void nazwijPrzycisk(QMessageBox& box, QMessageBox::StandardButton przycisk, cons
 }
 
 Odpowiedz pokazPrawdziwy(const Komunikat& k, QWidget* rodzic) {
-    QMessageBox box(ikonaQt(k.ikona), k.tytul, k.tekst, przyciskiQt(k.przyciski), rodzic);
+    // The texts keep the Windows line ends the program's files use; a Qt label wants LF alone.
+    QString tekst = k.tekst;
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(ikonaQt(k.ikona), k.tytul, tekst, przyciskiQt(k.przyciski), rodzic);
     box.setDefaultButton(przyciskQt(k.domyslna));
     nazwijPrzycisk(box, QMessageBox::Yes, QStringLiteral("&Tak"));
     nazwijPrzycisk(box, QMessageBox::No, QStringLiteral("&Nie"));
@@ -114,6 +117,8 @@ bool Zapytaj(const QString& tekst, const QString& tytul, QWidget* rodzic) {
                           rodzic) == Odpowiedz::Tak;
 }
 
-void UstawResponderKomunikatow(ResponderKomunikatow r) { responder() = std::move(r); }
+void UstawResponderKomunikatow(ResponderKomunikatow r) {
+    responder() = std::move(r);
+}
 
 } // namespace kw

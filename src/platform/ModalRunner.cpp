@@ -50,6 +50,8 @@ WyborPliku WybierzPlik(const ZapytanieOPlik& z, QWidget* rodzic) {
     return {sciezka, wybranyIndeks(z.filtry, wybrany)};
 }
 
-void UstawObslugePlikow(ObslugaPlikow o) { obslugaPlikow() = std::move(o); }
+void UstawObslugePlikow(ObslugaPlikow o) {
+    obslugaPlikow() = std::move(o);
+}
 
 } // namespace kw

@@ -1,0 +1,109 @@
+#include "app/Srodowisko.h"
+
+#include "Version.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+
+namespace kw {
+namespace {
+
+QString folderKontrahentow(const QString& folderProgramu, const QString& folderDanych) {
+    const auto linie = CzytajLinie(ZnajdzPlik(folderProgramu, QStringLiteral("kontpath.dat")));
+    if (!linie || linie->isEmpty() || linie->first().trimmed().isEmpty())
+        return folderDanych;
+    QString sciezka = linie->first().trimmed();
+    sciezka.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QDir::isRelativePath(sciezka))
+        sciezka = Polacz(folderProgramu, sciezka);
+    while (sciezka.size() > 1 && sciezka.endsWith(QLatin1Char('/')))
+        sciezka.chop(1);
+    return sciezka;
+}
+
+void czytajDystrybutora(Srodowisko& s) {
+    const auto linie = CzytajLinie(ZnajdzPlik(s.folderProgramu, QStringLiteral("Dystr.txt")));
+    if (!linie)
+        return;
+    s.dystrybutor = linie->value(0);
+    s.kontaktDystrybutora = linie->value(1);
+}
+
+QString Dwucyfrowo(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+void ustawWersje(Srodowisko& s) {
+    s.wersjaKrotka =
+        QStringLiteral("ver.%1.%2").arg(version::Major).arg(Dwucyfrowo(version::Minor));
+    s.wydanie = Dwucyfrowo(version::Release);
+    s.wersjaPelna = QStringLiteral("%1.%2.%3")
+                        .arg(version::Major)
+                        .arg(Dwucyfrowo(version::Minor), Dwucyfrowo(version::Release));
+}
+
+void ustawCelEksportu(Srodowisko& s) {
+    s.folderEksportu = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    s.nazwaEksportu = QStringLiteral("Arkusz.dbf");
+    s.plikEksportu = Polacz(s.folderEksportu, s.nazwaEksportu);
+}
+
+} // namespace
+
+bool Srodowisko::PokazacOProgramie() const {
+    const QString p = Parametr1();
+    return p != QLatin1String("AUTO") && p != QLatin1String("auto");
+}
+
+bool Srodowisko::TrybAutomatyczny() const {
+    return Parametr1().toUpper() == QLatin1String("AUTO");
+}
+
+bool Srodowisko::BezSprawdzaniaKolorow() const {
+    return Parametr1().toUpper() == QLatin1String("NC");
+}
+
+QString Srodowisko::TytulOkna() const {
+    return QStringLiteral("Kwitarka ") + wersjaKrotka + QStringLiteral(" rev.") + wydanie;
+}
+
+QString UstalFolderProgramu(QStringList& argumenty, const QString& folderPliku) {
+    const qsizetype i = argumenty.indexOf(QStringLiteral("--dir"));
+    if (i >= 0 && i + 1 < argumenty.size()) {
+        const QString folder = argumenty.at(i + 1);
+        argumenty.remove(i, 2);
+        return QDir(folder).absolutePath();
+    }
+    const QString zmienna = qEnvironmentVariable("KWITARKA_DIR");
+    if (!zmienna.isEmpty())
+        return QDir(zmienna).absolutePath();
+    return QDir(folderPliku).absolutePath();
+}
+
+bool FolderDystrybucji(const QString& folderProgramu) {
+    return folderProgramu.toUpper().contains(QLatin1String("DYSTRYBUCJA"));
+}
+
+Srodowisko InicjujSrodowisko(const QString& folderProgramu, const QStringList& parametry) {
+    Srodowisko s;
+    s.folderProgramu = folderProgramu;
+    s.parametry = parametry;
+    s.folderDanych = ZnajdzPlik(folderProgramu, QStringLiteral("Dane"));
+    s.folderKontrahentow = folderKontrahentow(folderProgramu, s.folderDanych);
+    ustawWersje(s);
+    czytajDystrybutora(s);
+    ustawCelEksportu(s);
+    return s;
+}
+
+void UstawFormatyLiczbIDat() {
+    QLocale polski(QLocale::Polish, QLocale::Poland);
+    polski.setNumberOptions(QLocale::DefaultNumberOptions);
+    QLocale::setDefault(polski);
+}
+
+} // namespace kw

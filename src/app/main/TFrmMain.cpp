@@ -1,0 +1,517 @@
+#include "app/main/TFrmMain.h"
+
+#include "app/ListyTytulow.h"
+#include "app/config/Konfiguracja.h"
+#include "dictionaries/PobierzOpis.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/widgets/TComboEdit.h"
+#include "platform/widgets/TRxCalcEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace kw {
+namespace {
+
+constexpr int LewaKrawedzPaneli = 8;
+
+QString plikTytulow(const Srodowisko& s, int numer) {
+    return ZnajdzPlik(s.folderDanych, QStringLiteral("tytulem%1.txt").arg(numer));
+}
+
+void wczytajListe(QComboBox* lista, const QString& sciezka) {
+    const QString tekst = lista->currentText();
+    QStringList linie = CzytajLinie(sciezka).value_or(QStringList());
+    linie.sort(Qt::CaseInsensitive);
+    lista->clear();
+    lista->addItems(linie);
+    lista->setCurrentIndex(-1);
+    lista->setEditText(tekst);
+}
+
+void ustawListeBankow(QComboBox* lista, const ListaBankow& banki) {
+    lista->clear();
+    for (int i = 0; i < banki.ile && i < 2; ++i)
+        lista->addItem(banki.bank[i], banki.konto[i]);
+}
+
+ListaBankow listaBankow(const QComboBox* lista) {
+    ListaBankow banki;
+    for (int i = 0; i < lista->count() && i < 2; ++i) {
+        banki.bank[i] = lista->itemText(i);
+        banki.konto[i] = lista->itemData(i).toString();
+    }
+    banki.ile = std::min(lista->count(), 2);
+    return banki;
+}
+
+QString bezPoczatku(const QString& nazwa, int ignorowane) {
+    return nazwa.mid(std::clamp(ignorowane, 0, static_cast<int>(nazwa.size())));
+}
+
+const QString& typIdentyfikatoraPodatku(QChar kod) {
+    static const QString dowod = QStringLiteral("1 - Dowód osobisty");
+    static const QString paszport = QStringLiteral("2 - Paszport");
+    static const QString pesel = QStringLiteral("P - PESEL");
+    static const QString regon = QStringLiteral("R - REGON");
+    static const QString brak;
+    switch (kod.unicode()) {
+    case '1':
+        return dowod;
+    case '2':
+        return paszport;
+    case 'P':
+        return pesel;
+    case 'R':
+        return regon;
+    default:
+        return brak;
+    }
+}
+
+} // namespace
+
+TFrmMain::TFrmMain(Srodowisko srodowisko, QWidget* parent)
+    : QWidget(parent), srodowisko_(std::move(srodowisko)) {
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("Kwitarka"));
+    zbudujWidoki();
+    polaczPrzyciski();
+}
+
+TFrmMain::~TFrmMain() = default;
+
+QString TFrmMain::PlikKonfiguracji() const {
+    return ZnajdzPlik(srodowisko_.folderProgramu, QStringLiteral("CONFIG.INI"));
+}
+
+bool TFrmMain::sprawdzGlebieKolorow() {
+    if (srodowisko_.BezSprawdzaniaKolorow())
+        return true;
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    if (!ekran || ekran->depth() >= 8)
+        return true;
+    PokazKomunikat(
+        {QStringLiteral("Program może działać jedynie w trybie 256 kolorów (lub więcej).\r\n"
+                        "Proszę zmienić ustawienia karty graficznej i ponownie uruchomić program"),
+         QStringLiteral("Nieprawidłowe ustawienie dla karty graficznej"), Ikona::Informacja,
+         Przyciski::Ok, Odpowiedz::Ok},
+        this);
+    return false;
+}
+
+bool TFrmMain::FormCreate() {
+    if (!sprawdzGlebieKolorow())
+        return false;
+    QDir().mkpath(srodowisko_.folderDanych);
+    setWindowTitle(srodowisko_.TytulOkna());
+    czytajKonfiguracje();
+    WczytajListyTytulow();
+    DateTimePicker1->setDate(QDate::currentDate());
+    edtRok->setText(PoprzedniMiesiac(DateTimePicker1->date()));
+    ++ustawienia_.IloscUruchomien;
+    bbtnImportuj->setEnabled(false);
+    UstawRodzaj(RodzajPrzelewu::Ogolny);
+    ZastosujSplitPayment();
+    wczytajWaluty();
+    przechowalnia_.emplace(PlikKonfiguracji(), QStringLiteral("Main"));
+    przechowalnia_->Przywroc(*this);
+    polaczZmiany();
+    utworzone_ = true;
+    return true;
+}
+
+void TFrmMain::FormShow() {
+    if (srodowisko_.TrybAutomatyczny()) {
+        // Nothing asks a question in automatic mode; the program ends when the work is done.
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    if (ustawienia_.IloscUruchomien > 24)
+        ustawienia_.IloscUruchomien = 0;
+}
+
+bool TFrmMain::FormCloseQuery() {
+    if (srodowisko_.Parametr1().toUpper() == QLatin1String("AUTO"))
+        return true;
+    return Zapytaj(QStringLiteral("Czy na pewno chcesz opuścić program ?"),
+                   QStringLiteral("Wyjście z programu"), this);
+}
+
+void TFrmMain::FormClose() {
+    if (!utworzone_)
+        return;
+    zapiszKonfiguracje();
+    if (przechowalnia_)
+        przechowalnia_->Zapisz(*this);
+    utworzone_ = false;
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TFrmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (pokazane_)
+        return;
+    pokazane_ = true;
+    FormShow();
+}
+
+void TFrmMain::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        pokazPomoc();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFrmMain::pokazPomoc() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(
+        ZnajdzPlik(srodowisko_.folderProgramu, QStringLiteral("Kwitarka.html"))));
+}
+
+void TFrmMain::czytajKonfiguracje() {
+    const Konfiguracja k = CzytajKonfiguracje(PlikKonfiguracji(), srodowisko_.folderProgramu);
+    ustawienia_ = k.ustawienia;
+    kodWierzyciela_ = k.KodWierzyciela;
+    kodDluznika_ = k.KodDluznika;
+    if (!k.plikIstnial)
+        return;
+    TTransfer p = Przelew();
+    const TTransfer& z = k.przelew;
+    p.NAZWAW1 = z.NAZWAW1, p.NAZWAW2 = z.NAZWAW2, p.ADRESW = z.ADRESW, p.BANKW = z.BANKW;
+    p.KONTOW = z.KONTOW;
+    p.NAZWAD1 = z.NAZWAD1, p.NAZWAD2 = z.NAZWAD2, p.ADRESD = z.ADRESD, p.BANKD = z.BANKD;
+    p.KONTOD = z.KONTOD;
+    p.TYTULEM1 = z.TYTULEM1, p.TYTULEM2 = z.TYTULEM2;
+    p.NAZWADSKR1 = z.NAZWADSKR1, p.NAZWADSKR2 = z.NAZWADSKR2, p.NIPD = z.NIPD;
+    p.TYP_WPLATY = z.TYP_WPLATY, p.TYP_IDENTD_ZUS = z.TYP_IDENTD_ZUS;
+    p.IDENTYFIKD_ZUS = z.IDENTYFIKD_ZUS, p.DEKLARACJA = z.DEKLARACJA, p.NRDEKLARA = z.NRDEKLARA;
+    p.NR_DECYZJI = z.NR_DECYZJI;
+    p.TYP_IDENTD_PODAT = z.TYP_IDENTD_PODAT, p.IDENTYFIKD_PODAT = z.IDENTYFIKD_PODAT;
+    p.OKRES = z.OKRES, p.SYMB_FORM = z.SYMB_FORM, p.IDENT_ZOBO = z.IDENT_ZOBO;
+    ustawListeBankow(ComboBox2, k.bankiWierzyciela);
+    ustawListeBankow(ComboBox1, k.bankiDluznika);
+    UstawPrzelew(p);
+}
+
+void TFrmMain::zapiszKonfiguracje() {
+    Konfiguracja k;
+    k.plikIstnial = true;
+    k.ustawienia = ustawienia_;
+    k.KodWierzyciela = kodWierzyciela_;
+    k.KodDluznika = kodDluznika_;
+    k.przelew = Przelew();
+    k.bankiWierzyciela = listaBankow(ComboBox2);
+    k.bankiDluznika = listaBankow(ComboBox1);
+    if (!ZapiszKonfiguracje(PlikKonfiguracji(), srodowisko_.folderProgramu, k))
+        PokazBlad(QStringLiteral("Nie można zapisać ustawień w pliku ") + PlikKonfiguracji(), this);
+}
+
+void TFrmMain::wczytajWaluty() {
+    const auto waluty =
+        CzytajLinie(ZnajdzPlik(srodowisko_.folderProgramu, QStringLiteral("Waluty.txt")));
+    const QString biezaca =
+        cbWaluty->currentText().isEmpty() ? QStringLiteral("PLN") : cbWaluty->currentText();
+    cbWaluty->clear();
+    for (const QString& w : waluty.value_or(QStringList{QStringLiteral("PLN")})) {
+        if (!w.trimmed().isEmpty())
+            cbWaluty->addItem(w.trimmed());
+    }
+    cbWaluty->setEditText(biezaca);
+}
+
+TTransfer TFrmMain::Przelew() const {
+    TTransfer p;
+    p.NAZWAD1 = Edit1->text(), p.NAZWAD2 = Edit2->text(), p.ADRESD = Edit3->text();
+    p.BANKD = ComboBox1->currentText(), p.KONTOD = Edit4->text();
+    p.NAZWAW1 = Edit5->text(), p.NAZWAW2 = Edit6->text(), p.ADRESW = Edit7->text();
+    p.BANKW = ComboBox2->currentText(), p.KONTOW = Edit8->text();
+    p.KWOTA = RxCalcEdit1->Value();
+    p.WALUTA = cbWaluty->currentText();
+    p.DATAP = DateTimePicker1->date();
+    p.TYTULEM1 = ComboBox3->currentText(), p.TYTULEM2 = ComboBox4->currentText();
+    p.TYP_WYDRUK = rodzaj_;
+    p.NAZWADSKR1 = edtNazwSkr1->text(), p.NAZWADSKR2 = edtNazwSkr2->text(), p.NIPD = edtNIP->text();
+    p.TYP_IDENTD_ZUS = ceIdent->text(), p.IDENTYFIKD_ZUS = edtIdent->text();
+    p.TYP_WPLATY = ceTypWpl->text(), p.NRDEKLARA = ceNrDekl->text();
+    p.DEKLARACJA = edtRok->text(), p.NR_DECYZJI = ceNrDecyzji->text();
+    p.TYP_IDENTD_PODAT = cbIdent_Podat->currentText(), p.IDENTYFIKD_PODAT = edtNIP_Podat->text();
+    p.OKRES = ceOkres->text(), p.SYMB_FORM = ceSymbolFormularza->text();
+    p.IDENT_ZOBO = ceIdentZobowiaz->text();
+    p.DRA = cbDRA->currentText();
+    p.SplitVAT = rxceSplitVAT->Value();
+    p.SplitNIP = edtSplitNIP->text(), p.SplitNumerFaktury = edtSplitNumerFaktury->text();
+    p.SplitTytulem = edtSplitTytulem->text();
+    return p;
+}
+
+void TFrmMain::UstawPrzelew(const TTransfer& p) {
+    Edit1->setText(p.NAZWAD1), Edit2->setText(p.NAZWAD2), Edit3->setText(p.ADRESD);
+    ComboBox1->setEditText(p.BANKD), Edit4->setText(p.KONTOD);
+    Edit5->setText(p.NAZWAW1), Edit6->setText(p.NAZWAW2), Edit7->setText(p.ADRESW);
+    ComboBox2->setEditText(p.BANKW), Edit8->setText(p.KONTOW);
+    RxCalcEdit1->setValue(p.KWOTA);
+    cbWaluty->setEditText(p.WALUTA);
+    if (p.DATAP.isValid())
+        DateTimePicker1->setDate(p.DATAP);
+    ComboBox3->setEditText(p.TYTULEM1), ComboBox4->setEditText(p.TYTULEM2);
+    edtNazwSkr1->setText(p.NAZWADSKR1), edtNazwSkr2->setText(p.NAZWADSKR2), edtNIP->setText(p.NIPD);
+    ceIdent->setText(p.TYP_IDENTD_ZUS.left(1)), edtIdent->setText(p.IDENTYFIKD_ZUS);
+    ceTypWpl->setText(p.TYP_WPLATY.left(1)), ceNrDekl->setText(p.NRDEKLARA);
+    edtRok->setText(p.DEKLARACJA), ceNrDecyzji->setText(p.NR_DECYZJI);
+    cbIdent_Podat->setEditText(p.TYP_IDENTD_PODAT), edtNIP_Podat->setText(p.IDENTYFIKD_PODAT);
+    ceOkres->setText(p.OKRES), ceSymbolFormularza->setText(p.SYMB_FORM);
+    ceIdentZobowiaz->setText(p.IDENT_ZOBO);
+    cbDRA->setCurrentText(p.DRA);
+    rxceSplitVAT->setValue(p.SplitVAT);
+    edtSplitNIP->setText(p.SplitNIP), edtSplitNumerFaktury->setText(p.SplitNumerFaktury);
+    edtSplitTytulem->setText(p.SplitTytulem);
+    UstawRodzaj(p.TYP_WYDRUK);
+}
+
+void TFrmMain::UstawRodzaj(const QString& rodzaj) {
+    if (rodzaj == RodzajPrzelewu::ZUS)
+        rbZUS->setChecked(true);
+    else if (rodzaj == RodzajPrzelewu::Podatek)
+        rbPodatku->setChecked(true);
+    else
+        rbOgolny->setChecked(true);
+    rodzaj_ = rodzaj;
+    pokazPanele();
+}
+
+void TFrmMain::pokazPanele() {
+    const bool ogolny = rbOgolny->isChecked();
+    const bool zus = rbZUS->isChecked();
+    gbOgolny->setVisible(!rbPodatku->isChecked());
+    gbSplitPayment->setVisible(ogolny);
+    gbZUSNowy->setVisible(zus);
+    gbPodatek->setVisible(rbPodatku->isChecked());
+    gbZUS->setVisible(false);
+    if (ogolny)
+        ZastosujUkladOgolny();
+    else if (zus)
+        gbOgolny->move(LewaKrawedzPaneli, gbOgolny->y());
+}
+
+void TFrmMain::ZastosujUkladOgolny() {
+    gbOgolny->move(std::clamp(ustawienia_.TytulOgolnyLeft, 0, 800), gbOgolny->y());
+}
+
+void TFrmMain::rbOgolnyClick() {
+    rodzaj_ = RodzajPrzelewu::Ogolny;
+    pokazPanele();
+}
+
+void TFrmMain::rbZUSClick() {
+    rodzaj_ = RodzajPrzelewu::ZUS;
+    pokazPanele();
+}
+
+void TFrmMain::rbPodatkuClick() {
+    rodzaj_ = RodzajPrzelewu::Podatek;
+    pokazPanele();
+}
+
+void TFrmMain::ZastosujSplitPayment() {
+    const bool wlaczone = ustawienia_.SplitPayment;
+    for (QWidget* w : gbSplitPayment->findChildren<QWidget*>())
+        w->setEnabled(wlaczone);
+    lblKwota->setText(wlaczone ? QStringLiteral("Kw.brutto") : QStringLiteral("Kwota"));
+}
+
+void TFrmMain::WczytajListyTytulow() {
+    wczytajListe(ComboBox3, plikTytulow(srodowisko_, 1));
+    wczytajListe(ComboBox4, plikTytulow(srodowisko_, 2));
+}
+
+void TFrmMain::ZapamietajTytuly() {
+    if (ustawienia_.DodawajDoTytulem) {
+        ZapamietajTytulWPliku(plikTytulow(srodowisko_, 1), ComboBox3->currentText(),
+                              ustawienia_.MaxHistoriaTytulem);
+        ZapamietajTytulWPliku(plikTytulow(srodowisko_, 2), ComboBox4->currentText(),
+                              ustawienia_.MaxHistoriaTytulem);
+    }
+    WczytajListyTytulow();
+}
+
+void TFrmMain::DateTimePicker1Change() {
+    edtRok->setText(PoprzedniMiesiac(DateTimePicker1->date()));
+}
+
+void TFrmMain::wypelnijListeBankow(QComboBox* lista, const Kontrahent& k) {
+    lista->clear();
+    if (!k.BANK1.isEmpty())
+        lista->addItem(k.BANK1, k.KONTO1);
+    if (!k.BANK2.isEmpty())
+        lista->addItem(k.BANK2, k.KONTO2);
+}
+
+void TFrmMain::WypelnijDluznika(const Kontrahent& k) {
+    kodDluznika_ = k.KOD;
+    Edit1->setText(bezPoczatku(k.NAZWA1, ustawienia_.ZnakiIgnorowane));
+    Edit2->setText(k.NAZWA2);
+    Edit3->setText(k.ADRES);
+    wypelnijListeBankow(ComboBox1, k);
+    ComboBox1->setEditText(k.BANK1);
+    Edit4->setText(k.KONTO1);
+    edtNazwSkr1->setText(k.NAZWASKR1);
+    edtNazwSkr2->setText(k.NAZWASKR2);
+    edtNIP->setText(k.NIP);
+    if (!k.TYP_IDENTY.isEmpty()) {
+        ceIdent->setText(k.TYP_IDENTY.left(1));
+        edtIdent->setText(k.IDENTYFIKA);
+    }
+    if (!k.NIP.trimmed().isEmpty()) {
+        cbIdent_Podat->setEditText(QStringLiteral("N - NIP"));
+        edtNIP_Podat->setText(k.NIP.trimmed());
+    } else if (!k.TYP_IDENTY.trimmed().isEmpty()) {
+        cbIdent_Podat->setEditText(typIdentyfikatoraPodatku(k.TYP_IDENTY.trimmed().at(0)));
+        edtNIP_Podat->setText(k.IDENTYFIKA.trimmed());
+    } else {
+        cbIdent_Podat->setEditText(QString());
+        edtNIP_Podat->clear();
+    }
+}
+
+void TFrmMain::WypelnijWierzyciela(const Kontrahent& k) {
+    rxceSplitVAT->setValue(Kwota());
+    edtSplitNIP->clear();
+    edtSplitNumerFaktury->clear();
+    edtSplitTytulem->clear();
+    kodWierzyciela_ = k.KOD;
+    Edit5->setText(bezPoczatku(k.NAZWA1, ustawienia_.ZnakiIgnorowane));
+    Edit6->setText(k.NAZWA2);
+    Edit7->setText(k.ADRES);
+    wypelnijListeBankow(ComboBox2, k);
+    ComboBox2->setEditText(k.BANK1);
+    Edit8->setText(k.KONTO1);
+    if (ustawienia_.SplitPayment)
+        edtSplitNIP->setText(k.NIP);
+    RxCalcEdit1->setValue(Kwota());
+    ComboBox3->setEditText(QString());
+    ComboBox4->setEditText(QString());
+}
+
+void TFrmMain::ComboBox1Select(int indeks) {
+    if (indeks == 0 || indeks == 1)
+        Edit4->setText(ComboBox1->itemData(indeks).toString());
+}
+
+void TFrmMain::ComboBox2Select(int indeks) {
+    if (indeks == 0 || indeks == 1)
+        Edit8->setText(ComboBox2->itemData(indeks).toString());
+}
+
+void TFrmMain::wyczyscDluznika() {
+    for (QLineEdit* e :
+         {Edit1, Edit2, Edit3, Edit4, edtNazwSkr1, edtNazwSkr2, edtNIP,
+          static_cast<QLineEdit*>(ceIdent), edtIdent, static_cast<QLineEdit*>(ceNrDecyzji),
+          edtNIP_Podat, static_cast<QLineEdit*>(ceOkres),
+          static_cast<QLineEdit*>(ceSymbolFormularza), static_cast<QLineEdit*>(ceIdentZobowiaz)})
+        e->clear();
+    ComboBox1->clear();
+    ComboBox1->setEditText(QString());
+    cbIdent_Podat->setEditText(QString());
+    RxCalcEdit1->setValue(Kwota());
+}
+
+void TFrmMain::wyczyscWierzyciela() {
+    for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8})
+        e->clear();
+    ComboBox2->clear();
+    ComboBox2->setEditText(QString());
+}
+
+void TFrmMain::Button3Click() {
+    if (Zapytaj(QStringLiteral("Czy usunąć z przelewu dłużnika: ") + Edit1->text() +
+                    QStringLiteral(" ?"),
+                QStringLiteral("Usuwanie danych dłużnika"), this))
+        wyczyscDluznika();
+}
+
+void TFrmMain::Button4Click() {
+    if (Zapytaj(QStringLiteral("Czy usunąć z przelewu wierzyciela: ") + Edit5->text() +
+                    QStringLiteral(" ?"),
+                QStringLiteral("Usuwanie danych wierzyciela"), this))
+        wyczyscWierzyciela();
+}
+
+void TFrmMain::polaczPrzyciski() {
+    connect(rbOgolny, &QRadioButton::clicked, this, &TFrmMain::rbOgolnyClick);
+    connect(rbZUS, &QRadioButton::clicked, this, &TFrmMain::rbZUSClick);
+    connect(rbPodatku, &QRadioButton::clicked, this, &TFrmMain::rbPodatkuClick);
+    connect(Button3, &QPushButton::clicked, this, &TFrmMain::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TFrmMain::Button4Click);
+    connect(ComboBox1, &QComboBox::activated, this, &TFrmMain::ComboBox1Select);
+    connect(ComboBox2, &QComboBox::activated, this, &TFrmMain::ComboBox2Select);
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TFrmMain::DateTimePicker1Change);
+    connect(BitBtn4, &QPushButton::clicked, this, &QWidget::close);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TFrmMain::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TFrmMain::SpeedButton4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TFrmMain::SpeedButton5Click);
+    connect(sbSplitPayment, &QToolButton::clicked, this, &TFrmMain::sbSplitPaymentClick);
+    connect(bbtmGIF, &QPushButton::clicked, this, &TFrmMain::bbtmGIFClick);
+    connect(actWylaczUzyjPonownie, &QAction::triggered, this, [this] { uzyjPonownie_ = false; });
+
+    const std::tuple<TComboEdit*, const char*, int> listy[] = {
+        {ceOkres, "Okres.txt", 7},
+        {ceSymbolFormularza, "Symbol.txt", 7},
+        {ceIdentZobowiaz, "Identyf.txt", 21},
+        {ceTypWpl, "typwpla.txt", 1},
+        {ceIdent, "typdrug.txt", 1},
+        {ceNrDekl, "NrDeklar.txt", 2},
+        {ceNrDecyzji, "NrDecy.txt", 15},
+    };
+    for (const auto& [pole, plik, dlugosc] : listy) {
+        connect(pole, &TComboEdit::ButtonClick, this, [this, pole, plik, dlugosc] {
+            WybierzZListy(pole, QString::fromLatin1(plik), dlugosc);
+        });
+    }
+
+    // Commands whose windows come with later work stay visible but disabled.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             bbtnDrukuj, BitBtn6, BitBtn2, BitBtn3, BitBtn5, bbtnUstawienia, bbtnKoperta, sbDodaj,
+             sbPrior, sbNext, Button1, Button2, SpeedButton1, SpeedButton2})
+        w->setEnabled(false);
+}
+
+void TFrmMain::polaczZmiany() {
+    auto wylacz = [this] { actWylaczUzyjPonownie->trigger(); };
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textChanged, this, wylacz);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        connect(c, &QComboBox::currentTextChanged, this, wylacz);
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, wylacz);
+}
+
+void TFrmMain::WybierzZListy(TComboEdit* pole, const QString& plik, int dlugosc) {
+    WybierzKodDoPola(*pole, srodowisko_.folderProgramu, plik, dlugosc, this);
+}
+
+} // namespace kw

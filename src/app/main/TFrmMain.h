@@ -1,0 +1,147 @@
+#pragma once
+
+#include "app/Kontrahent.h"
+#include "app/Srodowisko.h"
+#include "app/TTransfer.h"
+#include "app/Ustawienia.h"
+#include "app/config/PrzechowalniaOkna.h"
+
+#include <QWidget>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace kw {
+
+class TComboEdit;
+class TRxCalcEdit;
+
+// The main window: one transfer being entered, and the commands around it.
+class TFrmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmMain(Srodowisko srodowisko, QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    // Prepares the data and restores the last transfer; false means the program must end.
+    bool FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+
+    const Srodowisko& srodowisko() const { return srodowisko_; }
+    Ustawienia& ustawienia() { return ustawienia_; }
+    const Ustawienia& ustawienia() const { return ustawienia_; }
+    QString PlikKonfiguracji() const;
+
+    // The transfer as shown; every field of TTransfer comes from its control.
+    TTransfer Przelew() const;
+    void UstawPrzelew(const TTransfer& przelew);
+
+    QString Rodzaj() const { return rodzaj_; }
+    // Checks the radio button of the kind, which shows its panels.
+    void UstawRodzaj(const QString& rodzaj);
+
+    void WypelnijDluznika(const Kontrahent& k);
+    void WypelnijWierzyciela(const Kontrahent& k);
+    int KodDluznika() const { return kodDluznika_; }
+    int KodWierzyciela() const { return kodWierzyciela_; }
+
+    bool UzyjPonownie() const { return uzyjPonownie_; }
+    void UstawUzyjPonownie(bool wartosc) { uzyjPonownie_ = wartosc; }
+
+    // Title lists: read from tytulem1.txt / tytulem2.txt in the data folder.
+    void WczytajListyTytulow();
+    // Remembers both title lines in their files when DodawajDoTytulem is set, then reloads.
+    void ZapamietajTytuly();
+
+    void ZastosujSplitPayment();
+    void ZastosujUkladOgolny();
+
+    // Handlers of the main window's controls.
+    void Button3Click();
+    void Button4Click();
+    void ComboBox1Select(int indeks);
+    void ComboBox2Select(int indeks);
+    void DateTimePicker1Change();
+    void rbOgolnyClick();
+    void rbZUSClick();
+    void rbPodatkuClick();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void sbSplitPaymentClick();
+    void bbtmGIFClick();
+    void WybierzZListy(TComboEdit* pole, const QString& plik, int dlugosc);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void zbudujWidoki();
+    void polaczZmiany();
+    void polaczPrzyciski();
+    void pokazPanele();
+    void czytajKonfiguracje();
+    void zapiszKonfiguracje();
+    void wczytajWaluty();
+    void wypelnijListeBankow(QComboBox* lista, const Kontrahent& k);
+    void wyczyscDluznika();
+    void wyczyscWierzyciela();
+    bool sprawdzGlebieKolorow();
+    void pokazPomoc();
+
+    Srodowisko srodowisko_;
+    Ustawienia ustawienia_;
+    QString rodzaj_ = RodzajPrzelewu::Ogolny;
+    int kodDluznika_ = 0;
+    int kodWierzyciela_ = 0;
+    bool uzyjPonownie_ = false;
+    bool utworzone_ = false;
+    bool pokazane_ = false;
+    std::optional<PrzechowalniaOkna> przechowalnia_;
+
+public:
+    // Controls, named as the users' documentation and the tests name them.
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+    QLineEdit *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr,
+              *ComboBox4 = nullptr;
+    TRxCalcEdit* RxCalcEdit1 = nullptr;
+    QLabel* lblKwota = nullptr;
+    QComboBox* cbWaluty = nullptr;
+    QDateEdit* DateTimePicker1 = nullptr;
+    QRadioButton *rbOgolny = nullptr, *rbZUS = nullptr, *rbPodatku = nullptr;
+    QGroupBox *gbOgolny = nullptr, *gbSplitPayment = nullptr, *gbZUSNowy = nullptr;
+    QGroupBox *gbPodatek = nullptr, *gbZUS = nullptr;
+    QLineEdit *edtNazwSkr1 = nullptr, *edtNazwSkr2 = nullptr, *edtNIP = nullptr;
+    TComboEdit *ceIdent = nullptr, *ceTypWpl = nullptr, *ceNrDekl = nullptr;
+    TComboEdit* ceNrDecyzji = nullptr;
+    QLineEdit *edtIdent = nullptr, *edtRok = nullptr;
+    QComboBox* cbDRA = nullptr;
+    QComboBox* cbIdent_Podat = nullptr;
+    QLineEdit* edtNIP_Podat = nullptr;
+    TComboEdit *ceOkres = nullptr, *ceSymbolFormularza = nullptr, *ceIdentZobowiaz = nullptr;
+    TRxCalcEdit* rxceSplitVAT = nullptr;
+    QLineEdit *edtSplitNIP = nullptr, *edtSplitNumerFaktury = nullptr, *edtSplitTytulem = nullptr;
+    QPushButton *bbtnDrukuj = nullptr, *bbtmGIF = nullptr, *BitBtn6 = nullptr, *BitBtn2 = nullptr;
+    QPushButton *BitBtn3 = nullptr, *BitBtn5 = nullptr, *bbtnImportuj = nullptr;
+    QPushButton *bbtnUstawienia = nullptr, *BitBtn4 = nullptr, *bbtnKoperta = nullptr;
+    QToolButton *sbDodaj = nullptr, *sbPrior = nullptr, *sbNext = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    QToolButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *sbSplitPayment = nullptr;
+    QAction* actWylaczUzyjPonownie = nullptr;
+};
+
+} // namespace kw

@@ -1,0 +1,7 @@
+#include "app/main/TFrmMain.h"
+
+namespace kw {
+
+void TFrmMain::bbtmGIFClick() {}
+
+} // namespace kw

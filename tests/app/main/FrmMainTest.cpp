@@ -1,0 +1,385 @@
+#include "app/main/TFrmMain.h"
+
+#include "app/config/IniFile.h"
+#include "app/config/Konfiguracja.h"
+#include "platform/Cp1250.h"
+#include "platform/widgets/TComboEdit.h"
+#include "platform/widgets/TRxCalcEdit.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kw {
+namespace {
+
+class FrmMainTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TFrmMain> start(const QStringList& parametry = {}) {
+        auto okno = std::make_unique<TFrmMain>(InicjujSrodowisko(dir.path(), parametry));
+        EXPECT_TRUE(okno->FormCreate());
+        return okno;
+    }
+    void writeConfig(const QByteArray& utf8Text) {
+        QByteArray bytes = toCp1250(QString::fromUtf8(utf8Text));
+        bytes.replace("\n", "\r\n");
+        dir.write("CONFIG.INI", bytes);
+    }
+
+    test::TempProgramDir dir;
+};
+
+TEST_F(FrmMainTest, StartsWithCaptionTodayAndTheGeneralKind) {
+    auto okno = start();
+    EXPECT_EQ(okno->windowTitle(), okno->srodowisko().TytulOkna());
+    EXPECT_EQ(okno->DateTimePicker1->date(), QDate::currentDate());
+    EXPECT_EQ(okno->edtRok->text(), PoprzedniMiesiac(QDate::currentDate()));
+    EXPECT_TRUE(okno->rbOgolny->isChecked());
+    EXPECT_EQ(okno->Rodzaj(), QStringLiteral("WZO"));
+    EXPECT_EQ(okno->cbWaluty->currentText(), QStringLiteral("PLN"));
+    EXPECT_GE(okno->cbWaluty->findText(QStringLiteral("EUR")), 0);
+    EXPECT_TRUE(QFileInfo(dir.file("Dane")).isDir());
+}
+
+TEST_F(FrmMainTest, WithoutConfigTheContractorCodesAreZero) {
+    auto okno = start();
+    EXPECT_EQ(okno->KodDluznika(), 0);
+    EXPECT_EQ(okno->KodWierzyciela(), 0);
+    EXPECT_EQ(okno->ustawienia().IloscUruchomien, 1);
+}
+
+TEST_F(FrmMainTest, EachKindShowsItsPanels) {
+    auto okno = start();
+    okno->show();
+    struct Case {
+        QRadioButton* TFrmMain::*radio;
+        const char* kind;
+        bool ogolny, split, zusNowy, podatek;
+        int ogolnyLeft;
+    } cases[] = {
+        {&TFrmMain::rbZUS, "WZZ", true, false, true, false, 8},
+        {&TFrmMain::rbPodatku, "WZP", false, false, false, true, -1},
+        {&TFrmMain::rbOgolny, "WZO", true, true, false, false, 327},
+    };
+    for (const auto& c : cases) {
+        (okno.get()->*c.radio)->click();
+        EXPECT_EQ(okno->Rodzaj(), QString::fromLatin1(c.kind));
+        EXPECT_EQ(okno->gbOgolny->isVisible(), c.ogolny) << c.kind;
+        EXPECT_EQ(okno->gbSplitPayment->isVisible(), c.split) << c.kind;
+        EXPECT_EQ(okno->gbZUSNowy->isVisible(), c.zusNowy) << c.kind;
+        EXPECT_EQ(okno->gbPodatek->isVisible(), c.podatek) << c.kind;
+        EXPECT_FALSE(okno->gbZUS->isVisible()) << c.kind;
+        if (c.ogolnyLeft >= 0)
+            EXPECT_EQ(okno->gbOgolny->x(), c.ogolnyLeft) << c.kind;
+    }
+}
+
+TEST_F(FrmMainTest, FieldsAreLimitedAsTheFormAllows) {
+    auto okno = start();
+    const std::pair<const char*, int> limits[] = {
+        {"Edit1", 40},
+        {"Edit2", 40},
+        {"Edit3", 50},
+        {"Edit4", 60},
+        {"Edit5", 40},
+        {"Edit6", 40},
+        {"Edit7", 50},
+        {"Edit8", 60},
+        {"edtNazwSkr1", 27},
+        {"edtNazwSkr2", 27},
+        {"edtNIP", 13},
+        {"ceIdent", 1},
+        {"edtIdent", 14},
+        {"ceTypWpl", 1},
+        {"edtRok", 6},
+        {"ceNrDecyzji", 15},
+        {"edtNIP_Podat", 14},
+        {"ceOkres", 7},
+        {"ceSymbolFormularza", 7},
+        {"ceIdentZobowiaz", 21},
+        {"edtSplitNIP", 50},
+        {"edtSplitNumerFaktury", 50},
+        {"edtSplitTytulem", 60},
+    };
+    for (const auto& [name, limit] : limits) {
+        auto* e = okno->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(e, nullptr) << name;
+        e->setText(QString(limit + 5, QLatin1Char('7')));
+        EXPECT_EQ(e->text().size(), limit) << name;
+    }
+    const std::pair<const char*, int> lists[] = {
+        {"ComboBox1", 60}, {"ComboBox2", 60},     {"ComboBox3", 70},
+        {"ComboBox4", 70}, {"cbIdent_Podat", 18},
+    };
+    for (const auto& [name, limit] : lists) {
+        auto* c = okno->findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(c->lineEdit()->maxLength(), limit) << name;
+    }
+    EXPECT_EQ(okno->ceNrDekl->inputMask(), QStringLiteral("99; "));
+}
+
+TEST_F(FrmMainTest, CodedFieldsTakeCapitalLetters) {
+    auto okno = start();
+    okno->ceIdent->setFocus();
+    okno->ceTypWpl->insert(QStringLiteral("s"));
+    emit okno->ceTypWpl->textEdited(okno->ceTypWpl->text());
+    EXPECT_EQ(okno->ceTypWpl->text(), QStringLiteral("S"));
+}
+
+TEST_F(FrmMainTest, ClearingThePayerAsksWithItsName) {
+    auto okno = start();
+    okno->Edit1->setText(QStringLiteral("Firma \"Alfa\""));
+    okno->Edit4->setText(QStringLiteral("123"));
+    okno->edtNIP->setText(QStringLiteral("5260250274"));
+    okno->ceOkres->setText(QStringLiteral("24M03"));
+    okno->RxCalcEdit1->setValue(Kwota::zGroszy(1000));
+    okno->Edit5->setText(QStringLiteral("Beta"));
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Czy usunąć z przelewu dłużnika: Firma \"Alfa\" ?"),
+                     QStringLiteral("Usuwanie danych dłużnika"), Odpowiedz::Nie);
+        okno->Button3->click();
+    }
+    EXPECT_EQ(okno->Edit1->text(), QStringLiteral("Firma \"Alfa\""));
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Czy usunąć z przelewu dłużnika: Firma \"Alfa\" ?"),
+                     QStringLiteral("Usuwanie danych dłużnika"), Odpowiedz::Tak);
+        okno->Button3->click();
+        EXPECT_EQ(boxes.shown().front().domyslna, Odpowiedz::Nie);
+    }
+    EXPECT_TRUE(okno->Edit1->text().isEmpty());
+    EXPECT_TRUE(okno->Edit4->text().isEmpty());
+    EXPECT_TRUE(okno->edtNIP->text().isEmpty());
+    EXPECT_TRUE(okno->ceOkres->text().isEmpty());
+    EXPECT_TRUE(okno->RxCalcEdit1->Value().zero());
+    EXPECT_EQ(okno->Edit5->text(), QStringLiteral("Beta"));
+}
+
+TEST_F(FrmMainTest, ClearingThePayeeEmptiesOnlyThePayee) {
+    auto okno = start();
+    okno->Edit5->setText(QStringLiteral("Beta"));
+    okno->Edit8->setText(QStringLiteral("1234"));
+    okno->RxCalcEdit1->setValue(Kwota::zGroszy(500));
+    test::ScriptedMessages boxes;
+    boxes.expect(QStringLiteral("Czy usunąć z przelewu wierzyciela: Beta ?"),
+                 QStringLiteral("Usuwanie danych wierzyciela"), Odpowiedz::Tak);
+    okno->Button4->click();
+    EXPECT_TRUE(okno->Edit5->text().isEmpty());
+    EXPECT_TRUE(okno->Edit8->text().isEmpty());
+    EXPECT_EQ(okno->RxCalcEdit1->Value(), Kwota::zGroszy(500));
+}
+
+TEST_F(FrmMainTest, ContractorFillSkipsIgnoredCharactersAndBuildsTheBankList) {
+    auto okno = start();
+    okno->ustawienia().ZnakiIgnorowane = 3;
+    Kontrahent k;
+    k.KOD = 7;
+    k.NAZWA1 = QStringLiteral("01 Alfa");
+    k.BANK2 = QStringLiteral("Bank Drugi");
+    k.KONTO2 = QStringLiteral("222");
+    k.TYP_IDENTY = QStringLiteral("P");
+    k.IDENTYFIKA = QStringLiteral(" 44051401359 ");
+    okno->WypelnijDluznika(k);
+    EXPECT_EQ(okno->KodDluznika(), 7);
+    EXPECT_EQ(okno->Edit1->text(), QStringLiteral("Alfa"));
+    ASSERT_EQ(okno->ComboBox1->count(), 1);
+    EXPECT_EQ(okno->ComboBox1->itemText(0), QStringLiteral("Bank Drugi"));
+    EXPECT_EQ(okno->cbIdent_Podat->currentText(), QStringLiteral("P - PESEL"));
+    EXPECT_EQ(okno->edtNIP_Podat->text(), QStringLiteral("44051401359"));
+    EXPECT_EQ(okno->ceIdent->text(), QStringLiteral("P"));
+
+    okno->ComboBox1->setCurrentIndex(0);
+    emit okno->ComboBox1->activated(0);
+    EXPECT_EQ(okno->Edit4->text(), QStringLiteral("222"));
+
+    k.NAZWA1 = QStringLiteral("AB");
+    k.NIP = QStringLiteral(" 526-025-02-74 ");
+    okno->WypelnijDluznika(k);
+    EXPECT_TRUE(okno->Edit1->text().isEmpty());
+    EXPECT_EQ(okno->cbIdent_Podat->currentText(), QStringLiteral("N - NIP"));
+    EXPECT_EQ(okno->edtNIP_Podat->text(), QStringLiteral("526-025-02-74"));
+}
+
+TEST_F(FrmMainTest, PayeeFillResetsAmountTitlesAndSplitFields) {
+    auto okno = start();
+    okno->ustawienia().SplitPayment = true;
+    okno->RxCalcEdit1->setValue(Kwota::zGroszy(100));
+    okno->ComboBox3->setEditText(QStringLiteral("stary tytuł"));
+    okno->edtSplitNumerFaktury->setText(QStringLiteral("FV/1"));
+    Kontrahent k;
+    k.KOD = 9;
+    k.NAZWA1 = QStringLiteral("Gamma");
+    k.BANK1 = QStringLiteral("Bank");
+    k.KONTO1 = QStringLiteral("111");
+    k.NIP = QStringLiteral("1234563218");
+    okno->WypelnijWierzyciela(k);
+    EXPECT_EQ(okno->KodWierzyciela(), 9);
+    EXPECT_EQ(okno->Edit8->text(), QStringLiteral("111"));
+    EXPECT_TRUE(okno->RxCalcEdit1->Value().zero());
+    EXPECT_TRUE(okno->ComboBox3->currentText().isEmpty());
+    EXPECT_TRUE(okno->edtSplitNumerFaktury->text().isEmpty());
+    EXPECT_EQ(okno->edtSplitNIP->text(), QStringLiteral("1234563218"));
+}
+
+TEST_F(FrmMainTest, SplitPaymentSettingEnablesFieldsAndRenamesTheAmount) {
+    auto okno = start();
+    EXPECT_EQ(okno->lblKwota->text(), QStringLiteral("Kwota"));
+    EXPECT_FALSE(okno->edtSplitNIP->isEnabled());
+    okno->ustawienia().SplitPayment = true;
+    okno->ZastosujSplitPayment();
+    EXPECT_EQ(okno->lblKwota->text(), QStringLiteral("Kw.brutto"));
+    EXPECT_TRUE(okno->edtSplitNIP->isEnabled());
+}
+
+TEST_F(FrmMainTest, DateChangeSetsTheDeclarationMonth) {
+    auto okno = start();
+    okno->DateTimePicker1->setDate(QDate(2025, 1, 15));
+    EXPECT_EQ(okno->edtRok->text(), QStringLiteral("122024"));
+}
+
+TEST_F(FrmMainTest, AnyEditClearsTheUseAgainFlag) {
+    auto okno = start();
+    for (QWidget* edit : std::initializer_list<QWidget*>{okno->Edit1, okno->Edit8, okno->ceOkres,
+                                                         okno->edtSplitTytulem}) {
+        okno->UstawUzyjPonownie(true);
+        static_cast<QLineEdit*>(edit)->setText(QStringLiteral("x"));
+        EXPECT_FALSE(okno->UzyjPonownie()) << edit->objectName().toStdString();
+    }
+    okno->UstawUzyjPonownie(true);
+    okno->ComboBox3->setEditText(QStringLiteral("tytuł"));
+    EXPECT_FALSE(okno->UzyjPonownie());
+    okno->UstawUzyjPonownie(true);
+    okno->DateTimePicker1->setDate(QDate(2020, 2, 2));
+    EXPECT_FALSE(okno->UzyjPonownie());
+}
+
+TEST_F(FrmMainTest, TitleListsAreLoadedAndRemembered) {
+    dir.write("Dane/tytulem1.txt", "Czynsz\r\nAbonament\r\n");
+    auto okno = start();
+    ASSERT_EQ(okno->ComboBox3->count(), 2);
+    EXPECT_EQ(okno->ComboBox3->itemText(0), QStringLiteral("Abonament")); // sorted
+    okno->ComboBox3->setEditText(QStringLiteral("Faktura 1"));
+    okno->ComboBox4->setEditText(QStringLiteral("za grudzień"));
+    okno->ZapamietajTytuly();
+    EXPECT_EQ(dir.read("Dane/tytulem1.txt"), QByteArray("Faktura 1\r\nCzynsz\r\nAbonament\r\n"));
+    EXPECT_EQ(dir.read("Dane/tytulem2.txt"), QByteArray("za grudzie\xf1\r\n"));
+    EXPECT_EQ(okno->ComboBox3->count(), 3);
+    EXPECT_EQ(okno->ComboBox3->currentText(), QStringLiteral("Faktura 1"));
+}
+
+TEST_F(FrmMainTest, ClosingAsksUnlessAutomatic) {
+    auto okno = start();
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Czy na pewno chcesz opuścić program ?"),
+                     QStringLiteral("Wyjście z programu"), Odpowiedz::Nie);
+        EXPECT_FALSE(okno->FormCloseQuery());
+    }
+    auto automatyczne = start({QStringLiteral("auto")});
+    EXPECT_TRUE(automatyczne->FormCloseQuery());
+}
+
+TEST_F(FrmMainTest, LaunchCounterAboveTwentyFourIsResetOnAnOrdinaryStart) {
+    writeConfig("[Parametry]\nIloscUruchomien=30\n");
+    auto okno = start();
+    EXPECT_EQ(okno->ustawienia().IloscUruchomien, 31);
+    okno->FormShow();
+    EXPECT_EQ(okno->ustawienia().IloscUruchomien, 0);
+}
+
+TEST_F(FrmMainTest, RestoresTheTransferSavedByTheWindowsProgram) {
+    writeConfig(
+        "[Parametry]\nWzorWydruku=\\Formularze\\Przelew.wzo\nDrukKreski=1\nTytulOgolnyLeft=100\n"
+        "[Wierzyciel]\nKodWierzyciela=12\nNazwa1=Spółdzielnia Mieszkaniowa\nNazwa2=„Zorza”\n"
+        "Adres=ul. Długa 5, 00-001 Warszawa\nBank=PKO BP\nKonto=12 1020 1026 0000 0402 0000 1111\n"
+        "Bank1=PKO BP\nKonto1=121020102600000402000011 11\n"
+        "[Dluznik]\nKodDluznika=3\nNazwa1=Jan "
+        "Kowalski\nBank1=mBank\nKonto1=111\nBank2=ING\nKonto2=222\n"
+        "Tytułem1=Czynsz za grudzień\nTytułem2=lokal 7\n"
+        "[ZUS]\nTypWplaty=ABC\nNIP=5260250274\nDeklaracja=112024\n"
+        "[Podatek]\nTypIdentyfik=N - "
+        "NIP\nIdentyfikator=5260250274\nOkres=24M11\nSymbolForm=VAT7\n");
+    auto okno = start();
+    EXPECT_EQ(okno->KodWierzyciela(), 12);
+    EXPECT_EQ(okno->KodDluznika(), 3);
+    EXPECT_EQ(okno->Edit5->text(), QStringLiteral("Spółdzielnia Mieszkaniowa"));
+    EXPECT_EQ(okno->Edit6->text(), QStringLiteral("„Zorza”"));
+    EXPECT_EQ(okno->ComboBox3->currentText(), QStringLiteral("Czynsz za grudzień"));
+    EXPECT_EQ(okno->ComboBox4->currentText(), QStringLiteral("lokal 7"));
+    EXPECT_EQ(okno->ceTypWpl->text(), QStringLiteral("A"));
+    EXPECT_EQ(okno->ComboBox1->count(), 2);
+    EXPECT_EQ(okno->ComboBox1->itemData(1).toString(), QStringLiteral("222"));
+    EXPECT_EQ(okno->ceSymbolFormularza->text(), QStringLiteral("VAT7"));
+    EXPECT_EQ(okno->gbOgolny->x(), 100);
+    EXPECT_TRUE(okno->ustawienia().DrukKreski);
+}
+
+TEST_F(FrmMainTest, EveryKeySurvivesARestart) {
+    writeConfig("[Parametry]\nDrukKreski=1\nMaxHistoriaTytulem=12\nFaktorLinii=7\nDrukarka=I\n"
+                "PolskieZnaki=L\nSplitPayment=1\nTytulOgolnyLeft=200\nCzyDrukowacGwiadki=0\n"
+                "[Koperta]\nAdrLewyMarg=80\nNadawca1=Biuro Łódź\n"
+                "[Wierzyciel]\nKodWierzyciela=12\nNazwa1=Alfa\nBank1=PKO\nKonto1=1\n"
+                "[Dluznik]\nKodDluznika=3\nNazwa1=Beta\nTytułem1=Tytuł\n"
+                "[ZUS]\nSkrot1=ALFA\nTypIdentyfik=P\nIdentyfikator=44051401359\nNrDeklarac=01\n"
+                "NrDecyzji=D/1\n"
+                "[Podatek]\nTypIdentyfik=P - PESEL\nIdentyfikacja=FV 1/2024\n"
+                "[Nieznana]\nklucz=wartość\n");
+    start()->FormClose();
+    const IniFile first = IniFile::Wczytaj(dir.file("CONFIG.INI"));
+    start()->FormClose();
+    const IniFile second = IniFile::Wczytaj(dir.file("CONFIG.INI"));
+
+    EXPECT_EQ(first.Czytaj("Parametry", "DrukKreski"), QStringLiteral("1"));
+    EXPECT_EQ(first.Czytaj("Nieznana", "klucz"), QStringLiteral("wartość"));
+    EXPECT_EQ(first.Czytaj("Dluznik", QStringLiteral("Tytułem1")), QStringLiteral("Tytuł"));
+    for (const QString& section :
+         {"Parametry", "Koperta", "Wierzyciel", "Dluznik", "ZUS", "Podatek", "Nieznana"}) {
+        ASSERT_FALSE(first.Klucze(section).isEmpty()) << section.toStdString();
+        EXPECT_EQ(first.Klucze(section), second.Klucze(section)) << section.toStdString();
+        for (const QString& key : first.Klucze(section)) {
+            if (key == QLatin1String("IloscUruchomien"))
+                continue;
+            EXPECT_EQ(first.Czytaj(section, key), second.Czytaj(section, key))
+                << section.toStdString() << "/" << key.toStdString();
+        }
+    }
+    EXPECT_EQ(second.CzytajLiczbe("Parametry", "IloscUruchomien", 0), 2);
+    EXPECT_EQ(second.Czytaj("ZUS", "Identyfikator"), QStringLiteral("44051401359"));
+    EXPECT_EQ(second.Czytaj("Podatek", "Identyfikacja"), QStringLiteral("FV 1/2024"));
+}
+
+TEST_F(FrmMainTest, WindowPositionIsKeptInSectionMain) {
+    {
+        auto okno = start();
+        okno->setGeometry(40, 50, 900, 650);
+        okno->FormClose();
+    }
+    EXPECT_FALSE(IniFile::Wczytaj(dir.file("CONFIG.INI")).Klucze("Main").isEmpty());
+    auto okno = start();
+    EXPECT_EQ(okno->size(), QSize(900, 650));
+}
+
+TEST_F(FrmMainTest, CommandsNotAvailableYetAreDisabledButVisible) {
+    auto okno = start();
+    okno->show();
+    for (const char* name : {"bbtnDrukuj", "BitBtn6", "BitBtn2", "BitBtn5", "bbtnImportuj"}) {
+        auto* b = okno->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isVisible()) << name;
+        EXPECT_FALSE(b->isEnabled()) << name;
+    }
+}
+
+} // namespace
+} // namespace kw
