@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dbf/Schema.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kw::dbf {
+
+// The layout read from (or written to) the first bytes of a table file.
+struct Header {
+    Schema fields;
+    std::vector<std::uint32_t> offsets; // of each field inside a record (after the flag byte)
+    std::uint32_t headerLength = 0;
+    std::uint32_t recordLength = 0;
+    std::uint32_t recordCount = 0; // rows present in full in the file
+
+    std::uint64_t recordOffset(std::uint32_t recNo) const {
+        return headerLength + std::uint64_t(recNo - 1) * recordLength;
+    }
+    std::uint32_t rowsInFile(std::uint64_t fileSize) const;
+};
+
+// Parses the header of a file of `fileSize` bytes; `prefix` holds at least its first
+// headerLength bytes (or the whole file when shorter). Throws Error naming `displayPath`.
+Header ParseHeader(const std::string& prefix, std::uint64_t fileSize,
+                   const std::string& displayPath);
+std::uint32_t DeclaredHeaderLength(const std::string& first32Bytes);
+
+// Validates a schema for a new table and builds its header (zero rows).
+Header MakeHeader(const Schema& schema, const std::string& displayName);
+std::string EncodeHeader(const Header& header); // header bytes up to the first record
+// Bytes 1..7: the date of the last update (today) and the record count.
+std::string EncodeDateAndCount(std::uint32_t recordCount);
+
+constexpr char kEndOfFile = 0x1A;
+
+} // namespace kw::dbf
+
+namespace kw::dbf {
+// The record count declared in bytes 4..7.
+std::uint32_t DeclaredRecordCount(const std::string& first32Bytes);
+} // namespace kw::dbf

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kw::dbf {
+
+// Windows-1250 bytes as UTF-8, for error messages that quote table contents.
+std::string Utf8(std::string_view cp1250);
+
+std::string TrimRight(std::string_view text);
+std::string Trim(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b); // ASCII letters only
+std::string UpperAscii(std::string_view text);
+
+} // namespace kw::dbf

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dbf/Schema.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kw::dbf {
+
+// Conversions between stored field bytes and values. Encoders return nullopt when the value
+// does not fit the column (numbers) or is not a valid value of its type.
+
+std::string DecodeText(const Field& field, std::string_view raw); // see Table::GetText
+double DecodeNumber(std::string_view raw);
+std::optional<std::int64_t> DecodeScaled(std::string_view raw, int scale);
+Date DecodeDate(std::string_view raw);
+bool DecodeLogical(std::string_view raw);
+bool IsBlankValue(std::string_view raw);
+
+std::string BlankValue(const Field& field);
+std::optional<std::string> EncodeScaled(const Field& field, std::int64_t value, int scale);
+std::optional<std::string> EncodeNumber(const Field& field, double value);
+std::optional<std::string> EncodeNumberText(const Field& field, std::string_view text);
+std::optional<std::string> EncodeDate(const Date& date);
+std::string EncodeLogical(bool value);
+// Any column from text as SetText describes; nullopt when the text is not a value of the type.
+std::optional<std::string> EncodeText(const Field& field, std::string_view text);
+
+bool IsValidDate(const Date& date);
+
+} // namespace kw::dbf
