@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/tabele/Foldery.h"
+
+namespace kw {
+
+// History tables of older layouts; each step does nothing for a newer table.
+// D: fewer than 29 columns; the batch and the package follow, the old ZUS templates go.
+void KonwersjaHistoriiD(const Foldery& foldery);
+// E: fewer than 30 columns.
+void KonwersjaHistoriiE(const Foldery& foldery);
+
+} // namespace kw

@@ -1,0 +1,138 @@
+#include "app/tabele/KonwersjeKontrahentow.h"
+
+#include "app/tabele/FolderDanych.h"
+#include "app/tabele/KomunikatyTabel.h"
+#include "app/tabele/KursorKlepsydry.h"
+#include "app/tabele/PlikiTabel.h"
+#include "app/tabele/PrzebudowaTabel.h"
+#include "app/tabele/PrzepisanieWgPozycji.h"
+#include "app/tabele/Schemat.h"
+#include "app/tabele/TabelaQt.h"
+#include "platform/Paths.h"
+
+namespace kw {
+namespace {
+
+const QString BocznyKontrahentow = QStringLiteral("kontrah_.dbf");
+const QString BocznaHistoria = QStringLiteral("histope_.dbf");
+// The codes of the pre-filled rows end below this one.
+constexpr int PierwszyKodPrzeniesiony = 5;
+
+int szerokosc(const dbf::Schema& uklad, std::string_view pole) {
+    for (const dbf::Field& f : uklad) {
+        if (f.name == pole)
+            return f.width;
+    }
+    return 0;
+}
+
+bool przeniesKontrahentow(const Foldery& foldery) {
+    UsunIndeks(foldery.kontrahenci, PlikTabeli::Kontrahenci);
+    if (PrzeniesNaBok(foldery.kontrahenci, PlikTabeli::Kontrahenci, BocznyKontrahentow))
+        return true;
+    PokazKomunikatKonwersji(BladKonwersji::Kontrahenci);
+    return false;
+}
+
+bool przeniesHistorie(const Foldery& foldery) {
+    if (!PlikIstnieje(foldery.dane, PlikTabeli::Historia))
+        return false;
+    UsunIndeks(foldery.dane, PlikTabeli::Historia);
+    if (PrzeniesNaBok(foldery.dane, PlikTabeli::Historia, BocznaHistoria))
+        return true;
+    PokazKomunikatKonwersji(BladKonwersji::Historia);
+    return false;
+}
+
+void usunWierszeWzorca(dbf::Table& tabela, bool wszystkie) {
+    tabela.First();
+    while (!tabela.Eof()) {
+        if (wszystkie || CzytajTekst(tabela, "NAZWA1") != QLatin1String("ZUS"))
+            tabela.Delete();
+        else
+            tabela.Next();
+    }
+}
+
+PrzepisanieWgPozycji przepisanieKontrahentow(const Foldery& foldery) {
+    return {foldery.kontrahenci,       PlikTabeli::Kontrahenci, BocznyKontrahentow, 0, {}, {},
+            BladKonwersji::Kontrahenci};
+}
+
+} // namespace
+
+void KonwersjaKontrahentowA(const Foldery& foldery) {
+    const auto uklad = UkladTabeli(foldery.kontrahenci, PlikTabeli::Kontrahenci);
+    if (!uklad || (uklad->size() >= 16 && szerokosc(*uklad, "BANK1") != 40))
+        return;
+    KursorKlepsydry klepsydra;
+    if (!przeniesKontrahentow(foldery))
+        return;
+    UsunPlik(foldery.dane, PlikTabeli::Zbiorowka);
+    const bool historiaNaBoku = przeniesHistorie(foldery);
+    PrzygotujFolderDanych(foldery);
+
+    PrzepisanieWgPozycji kontrahenci = przepisanieKontrahentow(foldery);
+    kontrahenci.odKolumny = 1;
+    const bool wszystkieWzorca = uklad->size() >= 16;
+    kontrahenci.przygotujCel = [wszystkieWzorca](dbf::Table& t) {
+        usunWierszeWzorca(t, wszystkieWzorca);
+    };
+    int kod = PierwszyKodPrzeniesiony;
+    kontrahenci.uzupelnijWiersz = [&kod](dbf::Table& t) { t.SetNumber("KOD", kod++); };
+    PrzepiszWgPozycji(kontrahenci);
+
+    if (historiaNaBoku)
+        PrzepiszWgPozycji({foldery.dane,
+                           PlikTabeli::Historia,
+                           BocznaHistoria,
+                           0,
+                           {},
+                           {},
+                           BladKonwersji::Historia});
+}
+
+void KonwersjaKontrahentowB(const Foldery& foldery) {
+    const auto uklad = UkladTabeli(foldery.kontrahenci, PlikTabeli::Kontrahenci);
+    if (!uklad || (uklad->size() >= 21 && szerokosc(*uklad, "NIP") != 10))
+        return;
+    KursorKlepsydry klepsydra;
+    if (!przeniesKontrahentow(foldery))
+        return;
+    PrzygotujFolderDanych(foldery);
+    PrzepisanieWgPozycji kontrahenci = przepisanieKontrahentow(foldery);
+    kontrahenci.przygotujCel = [](dbf::Table& t) { t.Zap(); };
+    PrzepiszWgPozycji(kontrahenci);
+
+    if (szerokosc(*uklad, "NIP") != 10)
+        return;
+    PrzebudujTabele(foldery,
+                    {{foldery.dane,
+                      PlikTabeli::Zbiorowka,
+                      QStringLiteral("zbiorow_.dbf"),
+                      {},
+                      {},
+                      QStringLiteral("Konwersja ZBIORÓWKI przebiegła niepomyślnie !")},
+                     {foldery.dane,
+                      PlikTabeli::Historia,
+                      BocznaHistoria,
+                      {},
+                      {},
+                      QStringLiteral("Konwersja HISTORII OPERACJI przebiegła niepomyślnie !")}});
+}
+
+void KonwersjaKontrahentowC(const Foldery& foldery) {
+    const auto uklad = UkladTabeli(foldery.kontrahenci, PlikTabeli::Kontrahenci);
+    if (!uklad || uklad->size() >= 25)
+        return;
+    KursorKlepsydry klepsydra;
+    PrzebudujTabele(foldery, {{foldery.kontrahenci,
+                               PlikTabeli::Kontrahenci,
+                               BocznyKontrahentow,
+                               {},
+                               {},
+                               BladKonwersji::Kontrahenci,
+                               true}});
+}
+
+} // namespace kw

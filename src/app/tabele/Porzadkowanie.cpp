@@ -1,0 +1,120 @@
+#include "app/tabele/Porzadkowanie.h"
+
+#include "app/tabele/KomunikatyTabel.h"
+#include "app/tabele/KursorKlepsydry.h"
+#include "app/tabele/PlikiTabel.h"
+#include "app/tabele/Schemat.h"
+#include "app/tabele/TabelaQt.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+
+namespace kw {
+namespace {
+
+const QString Tytul = QStringLiteral("Porządkowanie danych");
+
+// How a table is reopened after packing.
+struct Porzadkowana {
+    dbf::Table& tabela;
+    QString folder;
+    QString plik;
+    const std::vector<TagIndeksu>* tagi; // null: a table without an index
+    dbf::OpenMode tryb;
+    const char* tag;
+};
+
+void otworzPonownie(const Porzadkowana& p) {
+    OtworzTabele(p.tabela, p.folder, p.plik, p.tryb);
+    if (p.tag != nullptr && p.tabela.HasTag(p.tag))
+        p.tabela.IndexName(p.tag);
+}
+
+// The old index goes only once the table is held exclusively, so a refusal loses nothing.
+void uporzadkuj(const Porzadkowana& p) {
+    p.tabela.Close();
+    OtworzTabele(p.tabela, p.folder, p.plik, {.exclusive = true});
+    p.tabela.CloseIndexes();
+    if (p.tagi != nullptr)
+        UsunIndeks(p.folder, p.plik);
+    p.tabela.Pack();
+    if (p.tagi != nullptr) {
+        for (const TagIndeksu& tag : *p.tagi)
+            p.tabela.IndexTag({}, tag.nazwa, tag.wyrazenie);
+    }
+    p.tabela.Close();
+    otworzPonownie(p);
+}
+
+// After a failure the window must get its table back; the first error is the one to report.
+void przywroc(const Porzadkowana& p) {
+    if (p.tabela.Active())
+        return;
+    try {
+        otworzPonownie(p);
+    } catch (const dbf::Error&) {
+        return;
+    }
+}
+
+bool uporzadkujWszystkie(const std::vector<Porzadkowana>& tabele) {
+    for (const Porzadkowana& p : tabele) {
+        try {
+            uporzadkuj(p);
+        } catch (const dbf::Error& blad) {
+            przywroc(p);
+            PokazBladTabeli(blad);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool potwierdzone(QWidget* rodzic) {
+    return Zapytaj(QStringLiteral("Porządkowanie (indeksowanie) danych. \r\n"
+                                  "Powinno być wykonywane systematycznie (np. raz w tygodniu).\r\n"
+                                  "Jeżeli program działa w sieci, to wszyscy inni użytkownicy\r\n"
+                                  "programu KWITARKA powinni zakończyć pracę.\r\n\r\n"
+                                  "Czy rozpocząć porządkowanie ?"),
+                   Tytul, rodzic) &&
+           Zapytaj(QStringLiteral("Czy na pewno wszyscy użytkownicy opuścili program ?"), Tytul,
+                   rodzic);
+}
+
+} // namespace
+
+bool Porzadkowanie(const Foldery& foldery, TabeleDoPorzadkowania tabele, QWidget* rodzic) {
+    if (!potwierdzone(rodzic))
+        return false;
+    dbf::Table wlasnaZbiorowka;
+    const bool zbiorowkaJest =
+        tabele.zbiorowka != nullptr || PlikIstnieje(foldery.dane, PlikTabeli::Zbiorowka);
+    std::vector<Porzadkowana> kolejnosc{
+        {tabele.kontrahenci,
+         foldery.kontrahenci,
+         PlikTabeli::Kontrahenci,
+         &TagiKontrahentowPorzadkowanie(),
+         {.exclusive = false, .readOnly = true},
+         "KOD"},
+        {tabele.historia, foldery.dane, PlikTabeli::Historia, &TagiHistorii(), {}, "DATA"},
+    };
+    if (zbiorowkaJest)
+        kolejnosc.push_back({tabele.zbiorowka != nullptr ? *tabele.zbiorowka : wlasnaZbiorowka,
+                             foldery.dane,
+                             PlikTabeli::Zbiorowka,
+                             nullptr,
+                             {},
+                             nullptr});
+    {
+        KursorKlepsydry klepsydra;
+        if (!uporzadkujWszystkie(kolejnosc))
+            return false;
+        UsunPlik(foldery.dane, QStringLiteral("KlasBud.nsx"));
+        UsunPlik(foldery.dane, QStringLiteral("tytulem.nsx"));
+    }
+    PokazKomunikat({QStringLiteral("Porządkowanie danych zakończone."), Tytul, Ikona::Informacja,
+                    Przyciski::Ok, Odpowiedz::Ok},
+                   rodzic);
+    return true;
+}
+
+} // namespace kw

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "dbf/Table.h"
+
+#include <QString>
+#include <optional>
+
+namespace kw {
+
+// The engine keeps texts as Windows-1250 bytes and paths as local 8-bit names; these are the
+// only places that translate them.
+std::string NazwaLokalna(const QString& sciezka);
+void OtworzTabele(dbf::Table& tabela, const QString& folder, const QString& plik,
+                  dbf::OpenMode tryb = {});
+QString CzytajTekst(const dbf::Table& tabela, std::string_view pole);
+void PiszTekst(dbf::Table& tabela, std::string_view pole, const QString& wartosc);
+
+// The columns of a table, or nothing when the file does not exist.
+std::optional<dbf::Schema> UkladTabeli(const QString& folder, const QString& plik);
+
+} // namespace kw

@@ -1,0 +1,45 @@
+#include "app/tabele/ZamianaKontZUS.h"
+
+#include "app/tabele/KomunikatyTabel.h"
+#include "app/tabele/KontaZUS.h"
+#include "app/tabele/TabelaQt.h"
+
+namespace kw {
+namespace {
+
+const ZamianaKontaZUS* zamianaDla(const QString& konto) {
+    for (const ZamianaKontaZUS& z : ZamianyKontZUS()) {
+        if (konto == z.stare)
+            return &z;
+    }
+    return nullptr;
+}
+
+void zamienWszystkie(dbf::Table& kontrahenci) {
+    for (kontrahenci.First(); !kontrahenci.Eof(); kontrahenci.Next()) {
+        const ZamianaKontaZUS* z = zamianaDla(CzytajTekst(kontrahenci, "KONTO1").trimmed());
+        if (z == nullptr)
+            continue;
+        kontrahenci.Edit();
+        PiszTekst(kontrahenci, "KONTO1", z->nowe);
+        kontrahenci.Post();
+    }
+    kontrahenci.Commit();
+    kontrahenci.First();
+}
+
+} // namespace
+
+void ZamienKontaZUS(dbf::Table& kontrahenci, bool& ZmienionoKontaZUS) {
+    if (ZmienionoKontaZUS)
+        return;
+    try {
+        zamienWszystkie(kontrahenci);
+    } catch (const dbf::Error& blad) {
+        PokazBladTabeli(blad);
+        return;
+    }
+    ZmienionoKontaZUS = true;
+}
+
+} // namespace kw
