@@ -51,6 +51,7 @@ private:
         std::vector<Wiersz> wiersze;
     };
 
+    std::optional<std::size_t> indeksSekcji(const QString& nazwa) const;
     const Sekcja* znajdzSekcje(const QString& nazwa) const;
     Sekcja& sekcjaDoZapisu(const QString& nazwa);
 

@@ -2,6 +2,7 @@
 
 #include "app/TTransfer.h"
 #include "app/Ustawienia.h"
+#include "app/config/Marginesy.h"
 
 #include <QString>
 
@@ -31,11 +32,5 @@ Konfiguracja CzytajKonfiguracje(const QString& sciezkaIni, const QString& folder
 // Keeps every other section and key of the file. False when the file could not be written.
 bool ZapiszKonfiguracje(const QString& sciezkaIni, const QString& folderProgramu,
                         const Konfiguracja& konfiguracja);
-
-// Per-template margins in millimetres, sections "Margines Lewy" and "Margines Gorny", keyed by
-// the template's file name.
-int CzytajMargines(const QString& sciezkaIni, bool lewy, const QString& plikSzablonu, int domyslny);
-bool ZapiszMargines(const QString& sciezkaIni, bool lewy, const QString& plikSzablonu,
-                    int milimetry);
 
 } // namespace kw
