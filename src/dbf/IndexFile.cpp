@@ -90,8 +90,7 @@ std::optional<IndexDirectory> ReadIndexDirectory(const File& file) {
     d.table.changedNs = static_cast<std::int64_t>(changed);
     for (std::uint32_t i = 0; i < tagCount; ++i) {
         StoredTag t;
-        if (!r.text(t.name) || !r.text(t.expression) || !r.u64(t.offset) || !r.u32(t.count) ||
-            t.offset > fileSize || std::uint64_t(t.count) * 4 > fileSize - t.offset)
+        if (!r.text(t.name) || !r.text(t.expression) || !r.u64(t.offset) || !r.u32(t.count))
             return std::nullopt;
         d.tags.push_back(std::move(t));
     }
@@ -101,6 +100,8 @@ std::optional<IndexDirectory> ReadIndexDirectory(const File& file) {
 std::optional<std::vector<std::uint32_t>> ReadTagOrder(const File& file, const StoredTag& tag,
                                                        std::uint32_t recordCount) {
     if (tag.count != recordCount)
+        return std::nullopt;
+    if (tag.offset > file.size() || std::uint64_t(tag.count) * 4 > file.size() - tag.offset)
         return std::nullopt;
     std::vector<std::uint32_t> order(tag.count);
     const size_t bytes = order.size() * sizeof(std::uint32_t);

@@ -1,0 +1,365 @@
+#include "DbfFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace kw::dbf;
+using namespace kw::dbf::test;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+class TableTest : public DbfTest {};
+
+TEST_F(TableTest, WritesDbaseThreeHeaderWithCodePage1250) {
+    historyWith({{"Kowalski", "20240105", 12345}}).Close();
+    const std::string bytes = ReadBytes(file("histoper.dbf"));
+    ASSERT_GE(bytes.size(), 32u + 5 * 32 + 1);
+    EXPECT_EQ(bytes[0], 0x03);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[29]), 0xC8);
+    EXPECT_EQ(bytes[4], 1); // record count
+    EXPECT_EQ(bytes[32 + 5 * 32], 0x0D);
+    EXPECT_EQ(bytes.back(), 0x1A);
+    const size_t record = 32 + 5 * 32 + 1;
+    EXPECT_EQ(bytes.substr(record + 41, 8), "20240105");
+    EXPECT_EQ(bytes.substr(record + 49, 12), "      123.45");
+}
+
+TEST_F(TableTest, ReadsValuesBackInEveryForm) {
+    Table t = historyWith({{"Zażółć gęślą", "20240229", -5}});
+    t.Edit();
+    t.SetNumber("KOD", 42);
+    t.Post();
+    t.First();
+    EXPECT_EQ(t.GetText("nazwad1"), "Zażółć gęślą");
+    EXPECT_EQ(t.GetDate("DATA"), (Date{2024, 2, 29}));
+    EXPECT_EQ(t.GetText("DATA"), "20240229");
+    EXPECT_EQ(t.GetText("KWOTA"), "-0.05");
+    EXPECT_EQ(t.GetScaled("KWOTA", 4), -500);
+    EXPECT_DOUBLE_EQ(t.GetNumber("KOD"), 42.0);
+    EXPECT_FALSE(t.GetLogical("PILNY"));
+    EXPECT_EQ(t.FieldWidth("NAZWAD1"), 40);
+    EXPECT_EQ(t.GetRecCount(), 1u);
+}
+
+TEST_F(TableTest, RejectsValuesThatDoNotFit) {
+    Table::Create(folder(), "t.dbf", {Numeric("KWOTA", 8, 2), DateField("DATA")});
+    Table t;
+    t.Open(folder(), "t.dbf");
+    t.Append();
+    EXPECT_THROW(t.SetNumber("KWOTA", 1234567.891), Error);
+    EXPECT_THROW(t.SetText("KWOTA", "abc"), Error);
+    EXPECT_THROW(t.SetDate("DATA", Date{2023, 2, 29}), Error);
+    EXPECT_THROW(t.SetText("NIEMA", "x"), Error);
+    t.SetNumber("KWOTA", 99999.995); // rounds within the width
+    EXPECT_EQ(t.GetText("KWOTA"), "99999.99");
+    t.Cancel();
+    EXPECT_THROW(t.SetText("DATA", "20240101"), Error); // not editing
+}
+
+TEST_F(TableTest, FindsTheFileIgnoringCase) {
+    historyWith({{"A", "20240101", 1}}).Close();
+    Table t;
+    t.Open(folder(), "HistOper.DBF");
+    EXPECT_EQ(t.GetText("NAZWAD1"), "A");
+    try {
+        t.Open(folder(), "brak.dbf");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("brak.dbf nie istnieje"));
+    }
+}
+
+TEST_F(TableTest, NavigatesSkippingDeletedRows) {
+    Table t = historyWith({{"A", "20240101", 1}, {"B", "20240102", 2}, {"C", "20240103", 3}});
+    t.Go(2);
+    t.Delete();
+    EXPECT_EQ(t.GetText("NAZWAD1"), "C");
+    EXPECT_THAT(names(t), ElementsAre("A", "C"));
+    t.Last();
+    EXPECT_TRUE(t.Eof());
+    EXPECT_EQ(t.GetText("NAZWAD1"), "C");
+    t.Prior();
+    EXPECT_EQ(t.GetText("NAZWAD1"), "A");
+    t.Prior();
+    EXPECT_TRUE(t.Bof());
+    t.Skip(5);
+    EXPECT_TRUE(t.Eof());
+    EXPECT_EQ(t.Count(), 2u);
+    EXPECT_EQ(t.GetRecCount(), 3u);
+    EXPECT_THROW(t.Go(4), Error);
+}
+
+TEST_F(TableTest, EmptyTableIsBofAndEof) {
+    Table t = historyWith({});
+    EXPECT_TRUE(t.Bof());
+    EXPECT_TRUE(t.Eof());
+    EXPECT_TRUE(t.IsEmpty());
+    EXPECT_EQ(t.RecNo(), 0u);
+    EXPECT_THROW(t.Edit(), Error);
+}
+
+TEST_F(TableTest, TagsOrderSeekAndFollowChanges) {
+    Table t = historyWith(
+        {{"Nowak", "20240301", 1}, {"kowalski", "20240101", 2}, {"Adamski", "20240201", 3}});
+    t.IndexTag("", "NAZWAD1", "NAZWAD1");
+    t.IndexTag("", "DATA", "DATA");
+    t.IndexTag("", "LNAZWA", "lower(NAZWAD1)");
+    t.IndexName("NAZWAD1");
+    EXPECT_THAT(names(t), ElementsAre("Adamski", "Nowak", "kowalski"));
+    t.IndexName("LNAZWA");
+    EXPECT_THAT(names(t), ElementsAre("Adamski", "kowalski", "Nowak"));
+    EXPECT_EQ(t.IndexOrd(), 3);
+    t.SetOrder(2);
+    EXPECT_EQ(t.IndexName(), "DATA");
+    EXPECT_THAT(names(t), ElementsAre("kowalski", "Adamski", "Nowak"));
+
+    t.IndexName("NAZWAD1");
+    EXPECT_TRUE(t.Seek("Now"));
+    EXPECT_EQ(t.GetText("NAZWAD1"), "Nowak");
+    EXPECT_FALSE(t.Seek("Zet"));
+    EXPECT_FALSE(t.Found());
+    EXPECT_TRUE(t.Eof());
+
+    addRow(t, "Bąk", "20231231", 4);
+    t.Seek("Nowak");
+    t.Edit();
+    t.SetText("NAZWAD1", "Ziółko");
+    t.Post();
+    EXPECT_THAT(names(t), ElementsAre("Adamski", "Bąk", "Ziółko", "kowalski"));
+    t.SetOrder(0);
+    EXPECT_THAT(names(t), ElementsAre("Ziółko", "kowalski", "Adamski", "Bąk"));
+    EXPECT_THROW(t.IndexName("BRAK"), Error);
+}
+
+TEST_F(TableTest, SeeksNumericKeysByValue) {
+    Table t = historyWith({{"A", "20240101", 1}, {"B", "20240101", 1}});
+    t.First();
+    t.Edit();
+    t.SetNumber("KOD", 10);
+    t.Post();
+    t.IndexTag("", "KOD", "KOD");
+    EXPECT_TRUE(t.Seek("10"));
+    EXPECT_EQ(t.GetText("NAZWAD1"), "A");
+    EXPECT_FALSE(t.Seek("1"));
+    t.Last();
+    EXPECT_EQ(t.GetText("NAZWAD1"), "A");
+}
+
+TEST_F(TableTest, IndexSurvivesReopeningAndIsRebuiltAfterForeignChange) {
+    {
+        Table t = historyWith({{"B", "20240101", 1}, {"A", "20240101", 1}});
+        t.IndexTag("histoper.nsx", "NAZWAD1", "NAZWAD1");
+    }
+    {
+        Table t;
+        t.Open(folder(), "histoper.dbf");
+        EXPECT_THAT(t.TagNames(), ElementsAre("NAZWAD1"));
+        t.IndexName("NAZWAD1");
+        EXPECT_THAT(names(t), ElementsAre("A", "B"));
+    }
+    // Another program renames row 1 from "B" to "C" and appends nothing.
+    std::string bytes = ReadBytes(file("histoper.dbf"));
+    const size_t first = 32 + 5 * 32 + 1;
+    bytes[first + 1] = 'Z';
+    WriteBytes(file("histoper.dbf"), bytes);
+    Table t;
+    t.Open(folder(), "histoper.dbf");
+    t.IndexName("NAZWAD1");
+    EXPECT_THAT(names(t), ElementsAre("A", "Z"));
+}
+
+TEST_F(TableTest, TwoHandlesInOneProcessSeeEachOther) {
+    Table a = historyWith({{"B", "20240101", 1}});
+    a.IndexTag("", "NAZWAD1", "NAZWAD1");
+    Table b;
+    b.Open(folder(), "histoper.dbf");
+    b.IndexName("NAZWAD1");
+    addRow(a, "A", "20240102", 2);
+    b.Refresh();
+    EXPECT_THAT(names(b), ElementsAre("A", "B"));
+    b.Seek("A");
+    b.Edit();
+    a.Go(2);
+    EXPECT_THROW(a.Edit(), Error); // the row is locked by b
+    b.SetText("NAZWAD1", "C");
+    b.Post();
+    a.Edit();
+    EXPECT_EQ(a.GetText("NAZWAD1"), "C");
+    a.Cancel();
+}
+
+TEST_F(TableTest, FiltersHideRowsAndCountUsesTheIndex) {
+    Table t = historyWith({{"Kowalski Jan", "20240105", 1},
+                           {"Nowak", "20240115", 2},
+                           {"Kowalska", "20240205", 3},
+                           {"Kowalski Jan", "20231231", 4}});
+    t.IndexTag("", "DATA", "DATA");
+    t.Query("DTOS(DATA) >= \"20240101\" .and. DTOS(DATA) <= \"20240131\"");
+    EXPECT_THAT(names(t), ElementsAre("Kowalski Jan", "Nowak"));
+    EXPECT_EQ(t.Count(), 2u);
+    addRow(t, "Nowy", "20240120", 5);
+    EXPECT_EQ(t.Count(), 3u);
+    t.Query("NAZWAD1 = \"Kowalsk\" .and. .not. PILNY");
+    EXPECT_EQ(t.Count(), 3u);
+    t.Query("NAZWAD1 = \"Kowalski Jan\" .and. KWOTA > 0.02");
+    EXPECT_THAT(names(t), ElementsAre("Kowalski Jan"));
+    EXPECT_EQ(t.GetText("DATA"), "20231231");
+    t.Query("");
+    EXPECT_EQ(t.Count(), 5u);
+    EXPECT_THROW(t.Query("NAZWAD1"), Error);
+    EXPECT_THROW(t.Query("NAZWAD1 = "), Error);
+}
+
+TEST_F(TableTest, ExclusiveOpeningIsRefusedWhileTheTableIsOpen) {
+    Table shared = historyWith({{"A", "20240101", 1}});
+    Table other;
+    try {
+        other.Open(folder(), "histoper.dbf", {.exclusive = true});
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Tabela histoper.dbf jest używana przez innego użytkownika.");
+    }
+    shared.Close();
+    other.Open(folder(), "histoper.dbf", {.exclusive = true});
+    Table third;
+    EXPECT_THROW(third.Open(folder(), "histoper.dbf"), Error);
+}
+
+TEST_F(TableTest, WholeTableOperationsNeedExclusiveUse) {
+    Table t = historyWith({{"A", "20240101", 1}});
+    EXPECT_THROW(t.Pack(), Error);
+    EXPECT_THROW(t.Zap(), Error);
+    t.Close();
+    t.Open(folder(), "histoper.dbf", {.readOnly = true});
+    EXPECT_THROW(t.Append(), Error);
+    EXPECT_THROW(t.Delete(), Error);
+}
+
+TEST_F(TableTest, PackDropsDeletedRowsAndKeepsTags) {
+    Table t = historyWith({{"C", "20240101", 1}, {"B", "20240101", 2}, {"A", "20240101", 3}},
+                          {.exclusive = true});
+    t.IndexTag("", "NAZWAD1", "NAZWAD1");
+    t.Seek("B");
+    t.Delete();
+    t.Pack();
+    EXPECT_EQ(t.GetRecCount(), 2u);
+    EXPECT_THAT(names(t), ElementsAre("A", "C"));
+    t.Close();
+    t.Open(folder(), "histoper.dbf");
+    t.IndexName("NAZWAD1");
+    EXPECT_THAT(names(t), ElementsAre("A", "C"));
+    t.Close();
+    t.Open(folder(), "histoper.dbf", {.exclusive = true});
+    t.Zap();
+    EXPECT_EQ(t.GetRecCount(), 0u);
+    EXPECT_TRUE(t.IsEmpty());
+    const std::string bytes = ReadBytes(file("histoper.dbf"));
+    EXPECT_EQ(bytes.size(), 32u + 5 * 32 + 1 + 1);
+}
+
+TEST_F(TableTest, AppendsFromAnotherTableByColumnName) {
+    Table::Create(folder(), "stara.dbf",
+                  {Numeric("KWOTA", 10, 3), Character("NAZWAD1", 10), Character("INNA", 5)});
+    {
+        Table old;
+        old.Open(folder(), "stara.dbf");
+        old.Append();
+        old.SetText("NAZWAD1", "Łoś");
+        old.SetText("KWOTA", "12.345");
+        old.SetText("INNA", "x");
+        old.Post();
+        old.Append();
+        old.SetText("NAZWAD1", "Usunięty");
+        old.Post();
+        old.Delete();
+    }
+    Table t = historyWith({});
+    EXPECT_EQ(t.AppendFrom(file("STARA.DBF"), SourceType::Table), 1u);
+    t.First();
+    EXPECT_EQ(t.GetText("NAZWAD1"), "Łoś");
+    EXPECT_EQ(t.GetText("KWOTA"), "12.34"); // half to even
+    EXPECT_TRUE(t.IsBlank("DATA"));
+}
+
+TEST_F(TableTest, AppendsFromDelimitedText) {
+    WriteBytes(file("dane.txt"), "\"Kowalski, Jan\",20240105,12.5,T\r\n"
+                                 "  Nowak ,zła data,7,n,99,extra\n"
+                                 "\n"
+                                 "\"Bez końca\x1A");
+    Table t = historyWith({});
+    EXPECT_EQ(t.AppendFrom(file("dane.txt"), SourceType::Delimited), 3u);
+    t.First();
+    EXPECT_EQ(t.GetText("NAZWAD1"), "Kowalski, Jan");
+    EXPECT_EQ(t.GetText("DATA"), "20240105");
+    EXPECT_EQ(t.GetText("KWOTA"), "12.50");
+    EXPECT_TRUE(t.GetLogical("PILNY"));
+    t.Next();
+    EXPECT_EQ(t.GetText("NAZWAD1"), "Nowak");
+    EXPECT_TRUE(t.IsBlank("DATA"));
+    EXPECT_FALSE(t.GetLogical("PILNY"));
+    EXPECT_EQ(t.GetText("KOD"), "99");
+    t.Next();
+    EXPECT_EQ(t.GetText("NAZWAD1"), "Bez końca");
+    WriteBytes(file("zla.txt"), "A,20240101,123456789012345\r\n");
+    EXPECT_THROW(t.AppendFrom(file("zla.txt"), SourceType::Delimited), Error);
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(std::string&)> apply;
+    int rowsOrError; // -1: a clear error
+};
+
+TEST_F(TableTest, DamagedFilesOpenWithIntactRowsOrFailClearly) {
+    historyWith({{"A", "20240101", 1}, {"B", "20240101", 2}, {"C", "20240101", 3}}).Close();
+    const std::string good = ReadBytes(file("histoper.dbf"));
+    const size_t headerLength = 32 + 5 * 32 + 1;
+    const size_t recordLength = 1 + 40 + 8 + 12 + 1 + 6;
+    const std::vector<Damage> cases = {
+        {"truncated header", [](std::string& b) { b.resize(20); }, -1},
+        {"header cut inside descriptors", [](std::string& b) { b.resize(70); }, -1},
+        {"wrong record length", [](std::string& b) { b[10] = 5; }, -1},
+        {"junk descriptor", [](std::string& b) { b[32 + 32] = '\x01'; }, -1},
+        {"no end mark", [](std::string& b) { b.pop_back(); }, 3},
+        {"count larger than the file", [](std::string& b) { b[4] = 100; }, 3},
+        {"partial last record",
+         [&](std::string& b) { b.resize(headerLength + 2 * recordLength + 10); }, 2},
+        {"unknown version", [](std::string& b) { b[0] = 0x04; }, -1},
+        {"empty file", [](std::string& b) { b.clear(); }, -1},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        c.apply(bytes);
+        WriteBytes(file("histoper.dbf"), bytes);
+        Table t;
+        if (c.rowsOrError < 0) {
+            try {
+                t.Open(folder(), "histoper.dbf");
+                FAIL();
+            } catch (const Error& e) {
+                EXPECT_THAT(e.what(), HasSubstr("histoper.dbf"));
+            }
+        } else {
+            t.Open(folder(), "histoper.dbf");
+            EXPECT_EQ(t.Count(), static_cast<std::uint32_t>(c.rowsOrError));
+        }
+    }
+}
+
+TEST_F(TableTest, DamagedIndexFileIsRebuilt) {
+    {
+        Table t = historyWith({{"B", "20240101", 1}, {"A", "20240101", 1}});
+        t.IndexTag("", "NAZWAD1", "NAZWAD1");
+    }
+    std::string nsx = ReadBytes(file("histoper.nsx"));
+    nsx.resize(nsx.size() - 4); // the last record number is gone
+    WriteBytes(file("histoper.nsx"), nsx);
+    Table t;
+    t.Open(folder(), "histoper.dbf");
+    t.IndexName("NAZWAD1");
+    EXPECT_THAT(names(t), ElementsAre("A", "B"));
+}
+
+} // namespace
