@@ -1,0 +1,16 @@
+#pragma once
+
+#include "printing/ZrodloWydruku.h"
+
+#include <functional>
+
+class QPrinter;
+
+namespace kw {
+
+// Prints the transfer with a graphic template as one job titled "KWITARKA". A dot-matrix
+// template goes to `drukujIglowo` instead. Throws BladWzoru; the job is ended either way.
+void DrukujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, QPrinter& drukarka,
+                 const std::function<void(const QString& wzor)>& drukujIglowo = {});
+
+} // namespace kw

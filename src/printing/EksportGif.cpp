@@ -1,0 +1,104 @@
+#include "printing/EksportGif.h"
+
+#include "app/tabele/KursorKlepsydry.h"
+#include "app/zmienne/KontrolaKont.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalRunner.h"
+#include "printing/BladWzoru.h"
+#include "printing/ObrazStrony.h"
+#include "printing/ZapisGif.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace kw {
+
+namespace {
+
+const Kwota NajmniejszaKwota = Kwota::zGroszy(1);
+
+// The warnings of printing; false when the user does not want a file of a zero transfer.
+bool SprawdzPrzedEksportem(const TTransfer& t, QWidget* rodzic) {
+    SprawdzKontaPrzelewu(t.KONTOD, t.KONTOW, rodzic);
+    bool dalej = true;
+    if (t.KWOTA < NajmniejszaKwota) {
+        dalej = Zapytaj(QStringLiteral("Wartość przelewu <= 0,00 zł.\r\n"
+                                       "Czy mimo to utworzyć plik przelewu ?"),
+                        QStringLiteral("UWAGA !"), rodzic);
+    }
+    if (CzyStareKontoZUS(t.KONTOW)) {
+        PokazKomunikat({QStringLiteral("PRZELEW NA NIEAKTUALNE KONTO ZUS !"),
+                        QStringLiteral("UWAGA"), Ikona::Informacja},
+                       rodzic);
+    }
+    return dalej;
+}
+
+QString WybierzPlikGif(QWidget* rodzic) {
+    ZapytanieOPlik z;
+    z.rodzaj = QStringLiteral("save");
+    z.tytul = QStringLiteral("Zapisz jako");
+    z.filtry = {QStringLiteral("Plik graficzny GIF Image (*.gif)")};
+    QString plik = WybierzPlik(z, rodzic).sciezka;
+    if (!plik.isEmpty() && QFileInfo(plik).suffix().isEmpty())
+        plik += QStringLiteral(".gif");
+    return plik;
+}
+
+bool KonwertujStrone(const QString& bmp, const QString& gif) {
+    if (!QFileInfo::exists(bmp))
+        return false;
+    const QImage obraz(bmp, "BMP");
+    if (!ZapiszGif(obraz, gif))
+        throw BladWzoru(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(gif));
+    QFile::remove(bmp);
+    return true;
+}
+
+} // namespace
+
+QString NazwaDrugiejStrony(const QString& plikGif) {
+    const QFileInfo info(plikGif);
+    const qsizetype kropka = info.fileName().lastIndexOf(QLatin1Char('.'));
+    if (kropka <= 0)
+        return plikGif + QStringLiteral("_2");
+    const qsizetype pozycja = plikGif.size() - info.fileName().size() + kropka;
+    return plikGif.left(pozycja) + QStringLiteral("_2") + plikGif.mid(pozycja);
+}
+
+int KonwertujStronyDoGif(const QString& folderDanych, const QString& plikGif) {
+    if (!KonwertujStrone(PlikObrazuStrony(folderDanych, 1), plikGif))
+        return 0;
+    return KonwertujStrone(PlikObrazuStrony(folderDanych, 2), NazwaDrugiejStrony(plikGif)) ? 2 : 1;
+}
+
+void EksportujPrzelewDoGif(const ZadanieEksportuGif& z) {
+    if (!SprawdzPrzedEksportem(z.zrodlo.przelew, z.rodzic))
+        return;
+    const QString plikGif = WybierzPlikGif(z.rodzic);
+    if (plikGif.isEmpty())
+        return;
+    const QString wzor = z.wybierzWzor ? z.wybierzWzor() : QString();
+    if (wzor.isEmpty())
+        return;
+    if (!QFileInfo(wzor).isFile()) {
+        PokazKomunikat({QStringLiteral("Aby utworzyć dokument, należy wybrać formularz"),
+                        QStringLiteral("BŁĄD - Nie wybrano formularza"), Ikona::Blad},
+                       z.rodzic);
+        return;
+    }
+    KursorKlepsydry klepsydra;
+    if (z.przygotujTytuly)
+        z.przygotujTytuly();
+    try {
+        if (BitMapujPrzel(wzor, z.zrodlo, z.folderDanych) &&
+            KonwertujStronyDoGif(z.folderDanych, plikGif) > 0)
+            PokazInformacje(QStringLiteral("Tworzenie pliku przelewu zakończone pomyślnie."),
+                            z.rodzic);
+    } catch (const BladWzoru& e) {
+        PokazBlad(e.tekst(), z.rodzic);
+    }
+}
+
+} // namespace kw

@@ -1,0 +1,306 @@
+#include "printing/InterpreterWzoru.h"
+
+#include "app/zmienne/Kwota.h"
+#include "printing/BladWzoru.h"
+#include "printing/PolaWzoru.h"
+
+#include <algorithm>
+
+namespace kw {
+
+namespace {
+
+constexpr int PrzesuniecieBR = 35;
+// Far beyond any paper; keeps absurd counts in a damaged template from running for hours.
+constexpr int NajwiecejKratek = 10000;
+constexpr std::int64_t GranicaPikseli = 1 << 30;
+
+int Ogranicz(std::int64_t v) {
+    return static_cast<int>(std::clamp(v, -GranicaPikseli, GranicaPikseli));
+}
+
+int Przelicz(std::int64_t v, int rozdzielczosc) {
+    return Ogranicz(ZaokraglijPolowyDoParzystej(v * rozdzielczosc, 600));
+}
+
+int MilimetryNaPiksele(int mm, int rozdzielczosc) {
+    return Ogranicz(ZaokraglijPolowyDoParzystej(std::int64_t{mm} * rozdzielczosc * 10, 254));
+}
+
+std::optional<StylLinii> StylZKodu(const QString& kod, bool znaClr) {
+    static const std::pair<const char*, StylLinii> kody[] = {
+        {"SOL", StylLinii::Ciagla},
+        {"DAS", StylLinii::Kreskowa},
+        {"DOT", StylLinii::Kropkowa},
+        {"DDO", StylLinii::KreskaKropka},
+        {"DDD", StylLinii::KreskaKropkaKropka},
+        {"CLR", StylLinii::Brak},
+    };
+    for (const auto& [tekst, styl] : kody) {
+        if (kod.compare(QLatin1String(tekst), Qt::CaseInsensitive) == 0)
+            return styl != StylLinii::Brak || znaClr ? std::optional(styl) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> NazwaCzcionki(const QString& kod) {
+    if (kod.compare(QLatin1String("ARI"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Arial");
+    if (kod.compare(QLatin1String("TIM"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Times New Roman");
+    if (kod.compare(QLatin1String("COU"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Courier New");
+    return std::nullopt;
+}
+
+void UstawStylCzcionki(Czcionka& c, const QString& kod) {
+    if (kod.compare(QLatin1String("BOL"), Qt::CaseInsensitive) == 0)
+        c.pogrubiona = true, c.kursywa = false;
+    else if (kod.compare(QLatin1String("ITA"), Qt::CaseInsensitive) == 0)
+        c.pogrubiona = false, c.kursywa = true;
+    else if (kod.compare(QLatin1String("NOR"), Qt::CaseInsensitive) == 0)
+        c.pogrubiona = false, c.kursywa = false;
+}
+
+TrybKoloru TrybKoloruZUstawien(const Ustawienia& u, bool zawszeKolorowo) {
+    if (!u.DrukujKolor && !zawszeKolorowo)
+        return TrybKoloru::Bezbarwny;
+    return u.TylkoCzerwony ? TrybKoloru::TylkoCzerwony : TrybKoloru::Kolorowy;
+}
+
+bool ZaczynaSieOd(const QString& linia, QLatin1String kod) {
+    return linia.left(3).toUpper() == kod;
+}
+
+} // namespace
+
+InterpreterWzoru::InterpreterWzoru(Canvas& canvas, const Ustawienia& ustawienia,
+                                   PolitykaWzoru polityka, WartosciPol wartosci, QString plik)
+    : canvas_(canvas), ustawienia_(ustawienia), polityka_(polityka), wartosci_(std::move(wartosci)),
+      plik_(std::move(plik)), trybKoloru_(TrybKoloruZUstawien(ustawienia, polityka.zawszeKolorowo)),
+      wybor_(ustawienia) {
+    if (polityka_.marginesy)
+        UstawMarginesy(ustawienia.MarginesGorny, ustawienia.MarginesLewy);
+}
+
+void InterpreterWzoru::Wykonaj(const QStringList& linie) {
+    canvas_.ustawPioro(pioro_);
+    canvas_.ustawCzcionke(czcionka_);
+    canvas_.ustawWypelnienie(std::nullopt);
+    if (polityka_.wyborFormularzy)
+        WykonajWydruk(linie);
+    else
+        WykonajPodglad(linie);
+}
+
+void InterpreterWzoru::WykonajWydruk(const QStringList& linie) {
+    for (qsizetype i = 0; i < linie.size(); ++i) {
+        numerWiersza_ = static_cast<int>(i) + 1;
+        const QString kod = KodKomendy(linie.at(i));
+        if (kod == QLatin1String("CHM") && polityka_.marginesy)
+            UstawMarginesy(ustawienia_.AdrGornyMarg, ustawienia_.AdrLewyMarg);
+        if (kod == QLatin1String("EOP")) {
+            if (ustawienia_.DrukujJednaStrona)
+                return;
+            canvas_.nowaStrona();
+        }
+        if (!wybor_.Zostaw(linie, i))
+            continue;
+        if (ustawienia_.MniejszyOdstepBR && kod == QLatin1String("N_B"))
+            przesuniecie_ = PrzesuniecieBR;
+        if (ustawienia_.MniejszyOdstepBR && kod == QLatin1String("N_E"))
+            przesuniecie_ = 0;
+        Rysuj(kod, PodzielNaPola(linie.at(i)));
+    }
+}
+
+void InterpreterWzoru::WykonajPodglad(const QStringList& linie) {
+    for (qsizetype i = 0; i < linie.size(); ++i) {
+        numerWiersza_ = static_cast<int>(i) + 1;
+        const QString& linia = linie.at(i);
+        Rysuj(KodKomendy(linia), PodzielNaPola(linia));
+        if (ZaczynaSieOd(linia, QLatin1String("EOP")))
+            return;
+        if (polityka_.konczNaEos && ZaczynaSieOd(linia, QLatin1String("EOS")))
+            return;
+    }
+}
+
+void InterpreterWzoru::Rysuj(const QString& kod, const QStringList& pola) {
+    if (kod == QLatin1String("TEX"))
+        Tex(pola);
+    else if (kod == QLatin1String("TXT"))
+        Txt(pola);
+    else if (kod == QLatin1String("LIN"))
+        Lin(pola);
+    else if (kod == QLatin1String("REC"))
+        Rec(pola);
+    else if (kod == QLatin1String("RCW") && ustawienia_.Cieniowanie)
+        Rcw(pola);
+    else if (kod == QLatin1String("KRA"))
+        Kra(pola);
+    else if (kod == QLatin1String("ZNA") && ustawienia_.DrukujZnaczniki)
+        Zna(pola);
+}
+
+int InterpreterWzoru::Liczba(const QStringList& pola, int n) const {
+    const QString pole = Pole(pola, n);
+    const std::optional<int> v = LiczbaWzoru(pole);
+    if (!v)
+        throw BladWzoru::ZlaLiczba(plik_, numerWiersza_, n, pole);
+    return *v;
+}
+
+QString InterpreterWzoru::Tresc(const QString& pole) const {
+    if (pole.startsWith(QLatin1Char('"')))
+        return pole.mid(1, pole.size() - 2);
+    return wartosci_ ? wartosci_(pole) : QString();
+}
+
+int InterpreterWzoru::DX(std::int64_t v) const {
+    return Przelicz(v, canvas_.rozdzielczoscX());
+}
+int InterpreterWzoru::DY(std::int64_t v) const {
+    return Przelicz(v, canvas_.rozdzielczoscY());
+}
+int InterpreterWzoru::X(std::int64_t v) const {
+    return Ogranicz(std::int64_t{DX(v)} + marginesX_);
+}
+int InterpreterWzoru::Y(std::int64_t v) const {
+    return Ogranicz(std::int64_t{DY(v + przesuniecie_)} + marginesY_);
+}
+
+int InterpreterWzoru::SzerokoscLinii(int szerokosc) const {
+    return Ogranicz(
+        ZaokraglijPolowyDoParzystej(std::int64_t{DX(szerokosc)} * ustawienia_.FaktorLinii, 10));
+}
+
+void InterpreterWzoru::UstawMarginesy(int gornyMm, int lewyMm) {
+    marginesY_ = MilimetryNaPiksele(gornyMm, canvas_.rozdzielczoscY());
+    marginesX_ = MilimetryNaPiksele(lewyMm, canvas_.rozdzielczoscX());
+}
+
+void InterpreterWzoru::UstawCzcionke(const QStringList& pola, int pierwszePole, int rozmiar) {
+    if (const auto nazwa = NazwaCzcionki(Pole(pola, pierwszePole)))
+        czcionka_.nazwa = *nazwa;
+    UstawStylCzcionki(czcionka_, Pole(pola, pierwszePole + 1));
+    czcionka_.rozmiar = rozmiar;
+}
+
+void InterpreterWzoru::UstawPioro(const QString& styl, int szerokosc, const QString& kolor,
+                                  bool znaClr) {
+    if (const auto s = StylZKodu(styl, znaClr))
+        pioro_.styl = *s;
+    pioro_.szerokosc = szerokosc;
+    pioro_.kolor = KolorWzoru(kolor, trybKoloru_, false).value_or(QColor(Qt::black));
+    canvas_.ustawPioro(pioro_);
+}
+
+void InterpreterWzoru::Tex(const QStringList& pola) {
+    const int x1 = Liczba(pola, 1), y1 = Liczba(pola, 2), x2 = Liczba(pola, 3),
+              y2 = Liczba(pola, 4), rozmiar = Liczba(pola, 7);
+    UstawCzcionke(pola, 5, rozmiar);
+    czcionka_.kolor = KolorWzoru(Pole(pola, 8), trybKoloru_, true).value_or(QColor(Qt::black));
+    canvas_.ustawCzcionke(czcionka_);
+    const QString pole = Pole(pola, 9);
+    const QString tekst = Tresc(polityka_.przycinajTrescTex ? pole.trimmed() : pole);
+    const QPoint poczatek(X(x1), Y(y1));
+    if (!tekst.isEmpty())
+        canvas_.tekstWRamce(QRect(poczatek, QPoint(X(x2), Y(y2)) - QPoint(1, 1)), poczatek, tekst);
+    czcionka_.kolor = Qt::black;
+    canvas_.ustawCzcionke(czcionka_);
+}
+
+void InterpreterWzoru::Txt(const QStringList& pola) {
+    const int x = Liczba(pola, 1), y = Liczba(pola, 2), krokX = Liczba(pola, 3),
+              krokY = Liczba(pola, 4), kolumny = Liczba(pola, 5), wiersze = Liczba(pola, 6),
+              rozmiar = Liczba(pola, 9);
+    UstawCzcionke(pola, 7, rozmiar);
+    canvas_.ustawCzcionke(czcionka_);
+    if (kolumny <= 0 || wiersze <= 0)
+        return;
+    const QString tekst = Tresc(Pole(pola, 10));
+    const qsizetype ile = std::min<std::int64_t>(tekst.size(), std::int64_t{kolumny} * wiersze);
+    for (qsizetype k = 0; k < ile; ++k) {
+        const std::int64_t wiersz = k / kolumny, kolumna = k % kolumny;
+        const QPoint p(Ogranicz(std::int64_t{X(x)} + DX(kolumna * krokX)),
+                       Ogranicz(std::int64_t{Y(y)} + DY(wiersz * krokY)));
+        canvas_.tekst(p, tekst.mid(k, 1));
+    }
+}
+
+std::pair<QPoint, QPoint> InterpreterWzoru::PioroIRogi(const QStringList& pola, bool znaClr) {
+    const int x1 = Liczba(pola, 1), y1 = Liczba(pola, 2), x2 = Liczba(pola, 3),
+              y2 = Liczba(pola, 4), szerokosc = Liczba(pola, 6);
+    UstawPioro(Pole(pola, 5), SzerokoscLinii(szerokosc), Pole(pola, 7), znaClr);
+    return {QPoint(X(x1), Y(y1)), QPoint(X(x2), Y(y2))};
+}
+
+void InterpreterWzoru::CzarnePioro() {
+    pioro_.kolor = Qt::black;
+    canvas_.ustawPioro(pioro_);
+}
+
+void InterpreterWzoru::Lin(const QStringList& pola) {
+    const auto [od, doPunktu] = PioroIRogi(pola, false);
+    canvas_.linia(od, doPunktu);
+    CzarnePioro();
+}
+
+void InterpreterWzoru::Prostokat(const QStringList& pola, bool znaClr) {
+    const auto [rog1, rog2] = PioroIRogi(pola, znaClr);
+    canvas_.prostokat(rog1, rog2);
+    CzarnePioro();
+}
+
+void InterpreterWzoru::Rec(const QStringList& pola) {
+    canvas_.ustawWypelnienie(std::nullopt);
+    Prostokat(pola, true);
+}
+
+void InterpreterWzoru::Rcw(const QStringList& pola) {
+    canvas_.ustawWypelnienie(KolorCieniowania);
+    Prostokat(pola, polityka_.clrWRcw);
+}
+
+void InterpreterWzoru::Kra(const QStringList& pola) {
+    const int x = Liczba(pola, 1), y = Liczba(pola, 2), szerokoscKratki = Liczba(pola, 3),
+              wysokosc = Liczba(pola, 4), kratki = Liczba(pola, 5), szerokosc = Liczba(pola, 7);
+    if (kratki < 0)
+        return;
+    const int ile = std::min(kratki, NajwiecejKratek);
+    const int lewo = X(x), gora = Y(y), dol = Ogranicz(std::int64_t{gora} + DY(wysokosc));
+    if (ustawienia_.Cieniowanie) {
+        canvas_.ustawWypelnienie(QColor(Qt::white));
+        pioro_.styl = StylLinii::Brak;
+        canvas_.ustawPioro(pioro_);
+        const int prawo = Ogranicz(lewo + std::int64_t{ile} * DX(szerokoscKratki));
+        canvas_.prostokat(QPoint(lewo + 1, gora + 1), QPoint(prawo, dol));
+    }
+    UstawPioro(Pole(pola, 6), SzerokoscLinii(szerokosc), Pole(pola, 8), false);
+    const int prawo = Ogranicz(std::int64_t{lewo} + DX(std::int64_t{ile} * szerokoscKratki));
+    canvas_.linia(QPoint(lewo, gora), QPoint(prawo, gora));
+    canvas_.linia(QPoint(lewo, dol), QPoint(prawo, dol));
+    for (int k = 0; k <= ile; ++k) {
+        const int xk = Ogranicz(std::int64_t{lewo} + DX(std::int64_t{k} * szerokoscKratki));
+        canvas_.linia(QPoint(xk, gora), QPoint(xk, dol));
+    }
+    CzarnePioro();
+}
+
+void InterpreterWzoru::Zna(const QStringList& pola) {
+    const int x = Liczba(pola, 1), y = Liczba(pola, 2), krok = Liczba(pola, 3),
+              szerokosc = Liczba(pola, 4), wysokosc = Liczba(pola, 5), kratki = Liczba(pola, 6);
+    pioro_.styl = StylLinii::Ciagla;
+    pioro_.szerokosc = DX(szerokosc);
+    pioro_.kolor = KolorWzoru(Pole(pola, 7), trybKoloru_, false).value_or(QColor(Qt::black));
+    canvas_.ustawPioro(pioro_);
+    const int lewo = X(x), dol = Y(y), gora = Ogranicz(std::int64_t{dol} - DY(wysokosc));
+    for (int k = 0; k < std::min(kratki, NajwiecejKratek); ++k) {
+        const int xk = Ogranicz(std::int64_t{lewo} + DX(std::int64_t{k} * krok));
+        canvas_.linia(QPoint(xk, dol), QPoint(xk, gora));
+    }
+    CzarnePioro();
+}
+
+} // namespace kw

@@ -1,0 +1,71 @@
+#include "printing/KontoWydruku.h"
+
+#include "app/zmienne/NumerKonta.h"
+#include "app/zmienne/Teksty.h"
+#include "app/zmienne/Znaki.h"
+#include "printing/TekstyWydruku.h"
+
+#include <QStringList>
+
+namespace kw {
+
+namespace {
+
+bool CyfraNa(const QString& s, qsizetype pozycja) {
+    return pozycja <= s.size() && s.at(pozycja - 1).unicode() >= '0' &&
+           s.at(pozycja - 1).unicode() <= '9';
+}
+
+// Drops a separator at `usun` and puts a dash before `kreska`, as the shape needs.
+void UlozKreski(QString& s, qsizetype usun, qsizetype kreska) {
+    if (s.size() > usun - 1 && !CyfraNa(s, usun))
+        s.remove(usun - 1, 1);
+    if (s.size() > kreska - 1 && CyfraNa(s, kreska))
+        s.insert(kreska - 1, QLatin1Char('-'));
+}
+
+} // namespace
+
+KontoWydruku::KontoWydruku(const QString& wpisane, bool dodajKreski) : s_(Przytnij(wpisane)) {
+    if (!s_.isEmpty() && CzySameCyfry(s_) && SprawdzNumerKonta(s_))
+        s_.insert(std::min<qsizetype>(2, s_.size()), QLatin1Char('-'));
+    if (dodajKreski)
+        s_ = PodwojMyslniki(s_);
+    nrb_ = s_.size() >= 3 && (s_.at(2) == QLatin1Char('-') || s_.at(2) == QLatin1Char(' '));
+    if (nrb_)
+        UlozKreski(s_, 8, 12);
+    else
+        UlozKreski(s_, 5, 9);
+}
+
+QString KontoWydruku::CyfryKontrolne() const {
+    return nrb_ ? Wytnij(s_, 1, 2) : QString();
+}
+
+QString KontoWydruku::NumerBanku() const {
+    return nrb_ ? Wytnij(s_, 4, 8) : Wytnij(s_, 1, 8);
+}
+
+QString KontoWydruku::NumerRachunku() const {
+    return Wytnij(s_, nrb_ ? 13 : 10);
+}
+
+QString KontoWydruku::Nadmiar() const {
+    return Wytnij(s_, nrb_ ? 30 : 27);
+}
+
+QString KontoWydruku::KoncowkaZUS() const {
+    return QString(7, QLatin1Char(' ')) + Wytnij(s_, nrb_ ? 20 : 17, 2);
+}
+
+QString KontoWydruku::GrupyCzterocyfrowe() const {
+    if (!nrb_)
+        return {};
+    const QString g = TylkoCyfry(Wytnij(s_, 13, s_.size() - 2));
+    QStringList czesci{Wytnij(s_, 1, 2), Wytnij(s_, 4, 4), Wytnij(s_, 8, 4)};
+    for (qsizetype p = 1; p <= 13; p += 4)
+        czesci << Wytnij(g, p, 4);
+    return czesci.join(QLatin1Char(' '));
+}
+
+} // namespace kw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/TTransfer.h"
+#include "app/Ustawienia.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kw {
+
+// The text a three-letter field code prints for the transfer; an unknown code gives an empty
+// text. Nothing is cached: every call reads the transfer and the settings anew.
+QString WartoscPola(const QString& kod, const TTransfer& przelew, const Ustawienia& ustawienia);
+
+// Every code WartoscPola knows, in the order of the form: payer, payee, ZUS and tax, amount.
+const QStringList& KodyPol();
+
+} // namespace kw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/TTransfer.h"
+#include "app/Ustawienia.h"
+#include "printing/Canvas.h"
+#include "printing/PolitykaWzoru.h"
+
+#include <QStringList>
+
+namespace kw {
+
+// What every renderer takes from the main window: the transfer, the settings (the print margins
+// change with the template printed) and CONFIG.INI for the per-template margins.
+struct ZrodloWydruku {
+    const TTransfer& przelew;
+    Ustawienia& ustawienia;
+    QString plikKonfiguracji;
+};
+
+// Interprets the template's lines for the transfer on the canvas.
+void RysujPrzelew(Canvas& canvas, const QStringList& linie, const QString& wzor,
+                  const ZrodloWydruku& zrodlo, PolitykaWzoru polityka);
+
+} // namespace kw
