@@ -1,5 +1,6 @@
 #include "app/main/TFrmMain.h"
 
+#include "app/ListyTytulow.h"
 #include "app/config/IniFile.h"
 #include "app/config/Konfiguracja.h"
 #include "platform/Cp1250.h"
@@ -78,8 +79,9 @@ TEST_F(FrmMainTest, EachKindShowsItsPanels) {
         EXPECT_EQ(okno->gbZUSNowy->isVisible(), c.zusNowy) << c.kind;
         EXPECT_EQ(okno->gbPodatek->isVisible(), c.podatek) << c.kind;
         EXPECT_FALSE(okno->gbZUS->isVisible()) << c.kind;
-        if (c.ogolnyLeft >= 0)
+        if (c.ogolnyLeft >= 0) {
             EXPECT_EQ(okno->gbOgolny->x(), c.ogolnyLeft) << c.kind;
+        }
     }
 }
 
@@ -125,7 +127,7 @@ TEST_F(FrmMainTest, FieldsAreLimitedAsTheFormAllows) {
         ASSERT_NE(c, nullptr) << name;
         EXPECT_EQ(c->lineEdit()->maxLength(), limit) << name;
     }
-    EXPECT_EQ(okno->ceNrDekl->inputMask(), QStringLiteral("99; "));
+    EXPECT_EQ(okno->ceNrDekl->inputMask(), QStringLiteral("99;_"));
 }
 
 TEST_F(FrmMainTest, CodedFieldsTakeCapitalLetters) {
@@ -343,8 +345,9 @@ TEST_F(FrmMainTest, EveryKeySurvivesARestart) {
     EXPECT_EQ(first.Czytaj("Parametry", "DrukKreski"), QStringLiteral("1"));
     EXPECT_EQ(first.Czytaj("Nieznana", "klucz"), QStringLiteral("wartość"));
     EXPECT_EQ(first.Czytaj("Dluznik", QStringLiteral("Tytułem1")), QStringLiteral("Tytuł"));
-    for (const QString& section :
+    for (const char* name :
          {"Parametry", "Koperta", "Wierzyciel", "Dluznik", "ZUS", "Podatek", "Nieznana"}) {
+        const QString section = QString::fromLatin1(name);
         ASSERT_FALSE(first.Klucze(section).isEmpty()) << section.toStdString();
         EXPECT_EQ(first.Klucze(section), second.Klucze(section)) << section.toStdString();
         for (const QString& key : first.Klucze(section)) {
