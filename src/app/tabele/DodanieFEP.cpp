@@ -3,6 +3,7 @@
 #include "app/tabele/KontaZUS.h"
 #include "app/tabele/Schemat.h"
 #include "app/tabele/TabelaQt.h"
+#include "app/tabele/WierszZUS.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -27,19 +28,6 @@ StanKontrahentow zbadaj(dbf::Table& tabela) {
     return stan;
 }
 
-void dopiszFEP(dbf::Table& tabela, std::int64_t kod) {
-    tabela.Append();
-    tabela.SetScaled("KOD", kod, 0);
-    PiszTekst(tabela, "NAZWA1", QStringLiteral("ZUS"));
-    PiszTekst(tabela, "NAZWA2", QStringLiteral("FEP"));
-    PiszTekst(tabela, "KONTO1", KontoZUSFEP);
-    PiszTekst(tabela, "BANK1", QStringLiteral("NBP"));
-    tabela.SetLogical("DLUZNIK", true);
-    tabela.SetLogical("WIERZYCIEL", true);
-    tabela.Post();
-    tabela.Commit();
-}
-
 } // namespace
 
 void DodajKontoFEP(const Foldery& foldery) {
@@ -51,7 +39,8 @@ void DodajKontoFEP(const Foldery& foldery) {
         OtworzTabele(tabela, foldery.kontrahenci, PlikTabeli::Kontrahenci);
         const StanKontrahentow stan = zbadaj(tabela);
         if (!stan.jestFEP)
-            dopiszFEP(tabela, stan.ostatniKod + 1);
+            DopiszWierszZUS(tabela, stan.ostatniKod + 1, {QStringLiteral("FEP"), KontoZUSFEP},
+                            true);
     }
     ZapiszLinie(ZnajdzPlik(foldery.kontrahenci, Znacznik),
                 {QStringLiteral("Dodano ZUS FEP do bazy danych")});

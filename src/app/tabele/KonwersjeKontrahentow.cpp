@@ -59,22 +59,22 @@ PrzepisanieWgPozycji przepisanieKontrahentow(const Foldery& foldery) {
             BladKonwersji::Kontrahenci};
 }
 
-} // namespace
+bool ukladPrzedA(const dbf::Schema& uklad) {
+    return uklad.size() < 16 || szerokosc(uklad, "BANK1") == 40;
+}
 
-void KonwersjaKontrahentowA(const Foldery& foldery) {
-    const auto uklad = UkladTabeli(foldery.kontrahenci, PlikTabeli::Kontrahenci);
-    if (!uklad || (uklad->size() >= 16 && szerokosc(*uklad, "BANK1") != 40))
-        return;
-    KursorKlepsydry klepsydra;
-    if (!przeniesKontrahentow(foldery))
-        return;
+bool ukladPrzedB(const dbf::Schema& uklad) {
+    return uklad.size() < 21 || szerokosc(uklad, "NIP") == 10;
+}
+
+void przepiszPoA(const Foldery& foldery, const dbf::Schema& uklad) {
     UsunPlik(foldery.dane, PlikTabeli::Zbiorowka);
     const bool historiaNaBoku = przeniesHistorie(foldery);
     PrzygotujFolderDanych(foldery);
 
     PrzepisanieWgPozycji kontrahenci = przepisanieKontrahentow(foldery);
     kontrahenci.odKolumny = 1;
-    const bool wszystkieWzorca = uklad->size() >= 16;
+    const bool wszystkieWzorca = uklad.size() >= 16;
     kontrahenci.przygotujCel = [wszystkieWzorca](dbf::Table& t) {
         usunWierszeWzorca(t, wszystkieWzorca);
     };
@@ -92,19 +92,13 @@ void KonwersjaKontrahentowA(const Foldery& foldery) {
                            BladKonwersji::Historia});
 }
 
-void KonwersjaKontrahentowB(const Foldery& foldery) {
-    const auto uklad = UkladTabeli(foldery.kontrahenci, PlikTabeli::Kontrahenci);
-    if (!uklad || (uklad->size() >= 21 && szerokosc(*uklad, "NIP") != 10))
-        return;
-    KursorKlepsydry klepsydra;
-    if (!przeniesKontrahentow(foldery))
-        return;
+void przepiszPoB(const Foldery& foldery, const dbf::Schema& uklad) {
     PrzygotujFolderDanych(foldery);
     PrzepisanieWgPozycji kontrahenci = przepisanieKontrahentow(foldery);
     kontrahenci.przygotujCel = [](dbf::Table& t) { t.Zap(); };
     PrzepiszWgPozycji(kontrahenci);
 
-    if (szerokosc(*uklad, "NIP") != 10)
+    if (szerokosc(uklad, "NIP") != 10)
         return;
     PrzebudujTabele(foldery,
                     {{foldery.dane,
@@ -119,6 +113,27 @@ void KonwersjaKontrahentowB(const Foldery& foldery) {
                       {},
                       {},
                       QStringLiteral("Konwersja HISTORII OPERACJI przebiegła niepomyślnie !")}});
+}
+
+// Steps A and B move the old contractor table aside and copy it back by column position.
+void przepiszStarychKontrahentow(const Foldery& foldery, bool (*stary)(const dbf::Schema&),
+                                 void (*przepisz)(const Foldery&, const dbf::Schema&)) {
+    const auto uklad = UkladTabeli(foldery.kontrahenci, PlikTabeli::Kontrahenci);
+    if (!uklad || !stary(*uklad))
+        return;
+    KursorKlepsydry klepsydra;
+    if (przeniesKontrahentow(foldery))
+        przepisz(foldery, *uklad);
+}
+
+} // namespace
+
+void KonwersjaKontrahentowA(const Foldery& foldery) {
+    przepiszStarychKontrahentow(foldery, ukladPrzedA, przepiszPoA);
+}
+
+void KonwersjaKontrahentowB(const Foldery& foldery) {
+    przepiszStarychKontrahentow(foldery, ukladPrzedB, przepiszPoB);
 }
 
 void KonwersjaKontrahentowC(const Foldery& foldery) {

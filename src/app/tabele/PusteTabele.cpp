@@ -3,6 +3,7 @@
 #include "app/tabele/KontaZUS.h"
 #include "app/tabele/Schemat.h"
 #include "app/tabele/TabelaQt.h"
+#include "app/tabele/WierszZUS.h"
 
 namespace kw {
 namespace {
@@ -10,18 +11,9 @@ namespace {
 void dopiszKontaZUS(const QString& folder) {
     dbf::Table tabela;
     OtworzTabele(tabela, folder, SchematKontrahentow().plikWzorcowy, {.exclusive = true});
-    int kod = 0;
-    for (const KontoZUS& konto : KontaZUS()) {
-        tabela.Append();
-        tabela.SetNumber("KOD", ++kod);
-        PiszTekst(tabela, "NAZWA1", QStringLiteral("ZUS"));
-        PiszTekst(tabela, "NAZWA2", konto.opis);
-        PiszTekst(tabela, "BANK1", QStringLiteral("NBP"));
-        PiszTekst(tabela, "KONTO1", konto.konto);
-        tabela.SetLogical("DLUZNIK", false);
-        tabela.SetLogical("WIERZYCIEL", true);
-        tabela.Post();
-    }
+    std::int64_t kod = 0;
+    for (const KontoZUS& konto : KontaZUS())
+        DopiszWierszZUS(tabela, ++kod, konto, false);
     tabela.Commit();
 }
 

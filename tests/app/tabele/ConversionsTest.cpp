@@ -18,6 +18,10 @@ namespace {
 
 const QString Kwitarka = QStringLiteral("Kwitarka");
 const QString Modyfikacja = QStringLiteral("Modyfikacja danych");
+const QString WarningD =
+    QStringLiteral("Modyfikacja zbioru historii operacji może potrwać nawet kilkadziesiąt sekund");
+const QString WarningE = QStringLiteral(
+    "Modyfikacja zbioru historii. Prosimy o cierpliwość, operacja może potrwać nawet kilka minut");
 
 const dbf::Schema& contractors() {
     return SchematKontrahentow().kolumny;
@@ -180,10 +184,7 @@ TEST_F(Conversions, StepDConvertsHistoryBatchAndPackageAndDropsOldZusTemplates) 
     for (const char* name : {"ZUS2003.wzo", "zusstary.WZO", "Przelew.wzo", "ZUS.txt"})
         QFile(p.program() + QLatin1Char('/') + QLatin1String(name)).open(QIODevice::WriteOnly);
     ScriptedMessages boxes;
-    boxes.expect(
-        QStringLiteral(
-            "Modyfikacja zbioru historii operacji może potrwać nawet kilkadziesiąt sekund"),
-        Modyfikacja);
+    boxes.expect(WarningD, Modyfikacja);
 
     KonwersjaHistoriiD(p.folders());
 
@@ -207,10 +208,7 @@ TEST_F(Conversions, StepDLeavesTheHistoryAloneWhenItCannotBeMovedAside) {
     writeHistory(olderLayout(transfers(), 28), OldTransfers);
     writeTable(p.data(), QStringLiteral("histope_.dbf"), transfers(), {OldTransfers[1]});
     ScriptedMessages boxes;
-    boxes
-        .expect(QStringLiteral(
-                    "Modyfikacja zbioru historii operacji może potrwać nawet kilkadziesiąt sekund"),
-                Modyfikacja)
+    boxes.expect(WarningD, Modyfikacja)
         .expect(QStringLiteral("Bład konwersji pliku Histoper.dbf"), Kwitarka);
 
     KonwersjaHistoriiD(p.folders());
@@ -223,9 +221,7 @@ TEST_F(Conversions, StepDLeavesTheHistoryAloneWhenItCannotBeMovedAside) {
 TEST_F(Conversions, StepEAddsTheLastColumn) {
     writeHistory(olderLayout(transfers(), 29), OldTransfers);
     ScriptedMessages boxes;
-    boxes.expect(QStringLiteral("Modyfikacja zbioru historii. Prosimy o cierpliwość, operacja "
-                                "może potrwać nawet kilka minut"),
-                 Modyfikacja);
+    boxes.expect(WarningE, Modyfikacja);
 
     KonwertujStareUklady(p.folders());
 
@@ -238,10 +234,7 @@ TEST_F(Conversions, StepEAppendFailureIsReportedAndKeepsTheOldRows) {
     dbf::Schema old = olderLayout(transfers(), 29, {{"KWOTA", 20}});
     writeHistory(old, {{{"KWOTA", QStringLiteral("123456789012345")}}});
     ScriptedMessages boxes;
-    boxes
-        .expect(QStringLiteral("Modyfikacja zbioru historii. Prosimy o cierpliwość, operacja "
-                               "może potrwać nawet kilka minut"),
-                Modyfikacja)
+    boxes.expect(WarningE, Modyfikacja)
         .expect(QStringLiteral("Konwersja zbioru HISTOPER przebiegła niepomyślnie !"), Kwitarka);
 
     KonwersjaHistoriiE(p.folders());
