@@ -1,0 +1,210 @@
+#include "printing/ObrazStrony.h"
+#include "platform/Cp1250.h"
+#include "printing/BladWzoru.h"
+#include "printing/EksportGif.h"
+#include "printing/ZapisGif.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace kw {
+namespace {
+
+using test::ScriptedMessages;
+using test::ScriptedModals;
+using test::TempProgramDir;
+
+const QString Sukces = QStringLiteral("Tworzenie pliku przelewu zakończone pomyślnie.");
+const QString Informacja = QStringLiteral(" INFORMACJA");
+const QString Linia = QStringLiteral("LIN,0,0,600,0,SOL,6,BLK");
+
+class ObrazStrony : public ::testing::Test {
+protected:
+    TempProgramDir dir{false};
+    TTransfer przelew;
+    Ustawienia u;
+
+    ObrazStrony() { przelew.KWOTA = Kwota::zGroszy(12345); }
+
+    QString Wzor(const QString& nazwa, const QStringList& linie) {
+        QByteArray bajty;
+        for (const QString& l : linie)
+            bajty += toCp1250(l) + "\r\n";
+        dir.write(nazwa, bajty);
+        return dir.file(nazwa);
+    }
+    ZrodloWydruku Zrodlo() { return {przelew, u, dir.file(QStringLiteral("CONFIG.INI"))}; }
+    ZadanieEksportuGif Zadanie(const QString& wzor) {
+        return {Zrodlo(), dir.path(), [wzor] { return wzor; }, {}, nullptr};
+    }
+    void WybierzPlik(ScriptedModals& okna, const QString& nazwa) {
+        okna.onFile([this, nazwa](const ZapytanieOPlik& z) {
+            EXPECT_EQ(z.rodzaj, QStringLiteral("save"));
+            EXPECT_EQ(z.filtry, QStringList{"Plik graficzny GIF Image (*.gif)"});
+            return WyborPliku{dir.file(nazwa), 0};
+        });
+    }
+    bool Jest(const QString& nazwa) const { return QFile::exists(dir.file(nazwa)); }
+};
+
+int PierwszyCzarnyX(const QImage& obraz, int y) {
+    for (int x = 0; x < obraz.width(); ++x) {
+        if (obraz.pixel(x, y) == qRgb(0, 0, 0))
+            return x;
+    }
+    return -1;
+}
+
+TEST_F(ObrazStrony, SizeFollowsTheOrientationAndMarginsUseOneHundredDpi) {
+    u.MarginesLewy = 10;
+    const auto poziome = RysujObrazyStron(Wzor("a.wzo", {Linia}), Zrodlo());
+    ASSERT_EQ(poziome.size(), 1u);
+    EXPECT_EQ(poziome[0].size(), QSize(1188, 840));
+    EXPECT_EQ(PierwszyCzarnyX(poziome[0], 0), 39);
+    EXPECT_EQ(poziome[0].pixel(139, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(poziome[0].pixel(141, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(poziome[0].pixel(500, 500), qRgb(255, 255, 255));
+
+    const auto pionowe = RysujObrazyStron(Wzor("b.wzo", {"prt", Linia}), Zrodlo());
+    EXPECT_EQ(pionowe[0].size(), QSize(840, 1188));
+}
+
+TEST_F(ObrazStrony, PerTemplateMarginFromConfigStaysInEffect) {
+    dir.write("CONFIG.INI", "[Margines Lewy]\r\nc.wzo=20\r\n");
+    const auto strony = RysujObrazyStron(Wzor("c.wzo", {Linia}), Zrodlo());
+    EXPECT_EQ(PierwszyCzarnyX(strony[0], 0), 79);
+    EXPECT_EQ(u.MarginesLewy, 20);
+}
+
+TEST_F(ObrazStrony, GifKeepsEveryColourExactly) {
+    u.DrukujKolor = true;
+    u.Cieniowanie = true;
+    const auto strony = RysujObrazyStron(
+        Wzor("d.wzo", {"RCW,100,100,2000,900,SOL,6,GRE", "KRA,200,200,120,120,10,SOL,6,RED",
+                       "TEX,200,400,3000,600,ARI,BOL,12,BLU,\"Zażółć gęślą jaźń\"",
+                       "TEX,200,600,3000,800,ARI,NOR,12,LYE,KWO"}),
+        Zrodlo());
+    const QString plik = dir.file("d.gif");
+    ASSERT_TRUE(ZapiszGif(strony[0], plik));
+    const QImage odczytany(plik, "GIF");
+    ASSERT_EQ(odczytany.size(), strony[0].size());
+    const QImage a = strony[0].convertToFormat(QImage::Format_RGB32);
+    const QImage b = odczytany.convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(a.pixelColor(0, 0) == QColor(Qt::white));
+
+    QProcess identify;
+    identify.start(QStringLiteral("identify"),
+                   {QStringLiteral("-format"), QStringLiteral("%m %w %h"), plik});
+    ASSERT_TRUE(identify.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(identify.readAllStandardOutput()), QStringLiteral("GIF 1188 840"));
+}
+
+TEST_F(ObrazStrony, ManyColoursAreReducedNotRefused) {
+    QImage obraz(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            obraz.setPixel(x, y, qRgb(x * 4, y * 4, 128));
+    EXPECT_FALSE(KodujGif(obraz).isEmpty());
+}
+
+TEST_F(ObrazStrony, TwoPagesGiveTwoGifsAndTheImagesAreRemoved) {
+    ScriptedMessages komunikaty;
+    ScriptedModals okna;
+    WybierzPlik(okna, "przelew.gif");
+    komunikaty.expect(Sukces, Informacja);
+    EksportujPrzelewDoGif(Zadanie(Wzor("e.wzo", {Linia, "EOP", Linia})));
+    EXPECT_TRUE(Jest("przelew.gif"));
+    EXPECT_TRUE(Jest("przelew_2.gif"));
+    EXPECT_FALSE(Jest("plik1.bmp"));
+    EXPECT_FALSE(Jest("plik2.bmp"));
+    EXPECT_TRUE(komunikaty.allAnswered());
+}
+
+TEST_F(ObrazStrony, ThirdPageImageStaysAndFirstPageOnlyGivesOneGif) {
+    {
+        ScriptedMessages komunikaty;
+        ScriptedModals okna;
+        WybierzPlik(okna, "trzy.gif");
+        komunikaty.expect(Sukces, Informacja);
+        EksportujPrzelewDoGif(Zadanie(Wzor("f.wzo", {Linia, "EOP", Linia, "EOP", Linia})));
+    }
+    EXPECT_TRUE(Jest("trzy_2.gif"));
+    EXPECT_TRUE(Jest("plik3.bmp"));
+
+    u.DrukujJednaStrona = true;
+    ScriptedMessages komunikaty;
+    ScriptedModals okna;
+    WybierzPlik(okna, "jedna.gif");
+    komunikaty.expect(Sukces, Informacja);
+    EksportujPrzelewDoGif(Zadanie(Wzor("g.wzo", {Linia, "EOP", Linia})));
+    EXPECT_TRUE(Jest("jedna.gif"));
+    EXPECT_FALSE(Jest("jedna_2.gif"));
+}
+
+TEST_F(ObrazStrony, SecondPageNameGoesBeforeTheExtensionOfTheFileName) {
+    EXPECT_EQ(NazwaDrugiejStrony("/a/b.gif"), QStringLiteral("/a/b_2.gif"));
+    EXPECT_EQ(NazwaDrugiejStrony("/a/B.GIF"), QStringLiteral("/a/B_2.GIF"));
+    EXPECT_EQ(NazwaDrugiejStrony("/x.gif.d/b.gif"), QStringLiteral("/x.gif.d/b_2.gif"));
+    EXPECT_EQ(NazwaDrugiejStrony("/a/b"), QStringLiteral("/a/b_2"));
+}
+
+TEST_F(ObrazStrony, DotMatrixTemplateIsRefusedWithoutSuccess) {
+    ScriptedMessages komunikaty;
+    ScriptedModals okna;
+    WybierzPlik(okna, "igla.gif");
+    komunikaty.expect("Nie można eksportować formularza przelewu dla drukarki igłowej.",
+                      Informacja);
+    EksportujPrzelewDoGif(Zadanie(Wzor("Przelew igłowa.wzo", {Linia})));
+    EXPECT_FALSE(Jest("igla.gif"));
+    EXPECT_TRUE(komunikaty.allAnswered());
+}
+
+TEST_F(ObrazStrony, ZeroAmountAnsweredNoStillWarnsOfTheOldZusAccount) {
+    przelew.KWOTA = Kwota();
+    przelew.KONTOW = QStringLiteral("10101023-26-139-51");
+    ScriptedMessages komunikaty;
+    ScriptedModals okna;
+    komunikaty.expect("Niepoprawny numer konta wierzyciela", " BŁĄD !")
+        .expect("Wartość przelewu <= 0,00 zł.\r\nCzy mimo to utworzyć plik przelewu ?", "UWAGA !",
+                Odpowiedz::Nie)
+        .expect("PRZELEW NA NIEAKTUALNE KONTO ZUS !", "UWAGA");
+    EksportujPrzelewDoGif(Zadanie(Wzor("h.wzo", {Linia})));
+    EXPECT_TRUE(komunikaty.allAnswered());
+}
+
+TEST_F(ObrazStrony, MissingTemplateAndBrokenTemplateAreReported) {
+    {
+        ScriptedMessages komunikaty;
+        ScriptedModals okna;
+        WybierzPlik(okna, "brak.gif");
+        komunikaty.expect("Aby utworzyć dokument, należy wybrać formularz",
+                          "BŁĄD - Nie wybrano formularza");
+        EksportujPrzelewDoGif(Zadanie(dir.file("nie-ma.wzo")));
+        EXPECT_TRUE(komunikaty.allAnswered());
+    }
+    ScriptedMessages komunikaty;
+    ScriptedModals okna;
+    WybierzPlik(okna, "zly.gif");
+    komunikaty.expect("Błąd w pliku formularza \"i.wzo\", wiersz 2, pole 6: \"x\" nie jest liczbą "
+                      "całkowitą.",
+                      " BŁĄD !");
+    EksportujPrzelewDoGif(Zadanie(Wzor("i.wzo", {Linia, "LIN,0,0,1,1,SOL,x,BLK"})));
+    EXPECT_FALSE(Jest("zly.gif"));
+    EXPECT_TRUE(komunikaty.allAnswered());
+}
+
+TEST_F(ObrazStrony, CancelledSaveDialogWritesNothing) {
+    ScriptedMessages komunikaty;
+    ScriptedModals okna;
+    okna.onFile([](const ZapytanieOPlik&) { return WyborPliku{}; });
+    EksportujPrzelewDoGif(Zadanie(Wzor("j.wzo", {Linia})));
+    EXPECT_FALSE(Jest("plik1.bmp"));
+}
+
+} // namespace
+} // namespace kw
