@@ -2,41 +2,51 @@
 
 #include "app/zmienne/Znaki.h"
 
-#include <array>
+#include <algorithm>
 
 namespace kw {
 namespace {
 
 // The country code PL with its letters as numbers (P = 25, L = 21).
-constexpr char KodKraju[] = "2521";
-constexpr int NajdluzszyTekst = 40;
+constexpr int KodKraju[] = {2, 5, 2, 1};
+// Digits of the rearranged text beyond which every number passes.
+constexpr qsizetype NajdluzszyTekst = 40;
 
-// Weight of the k-th digit from the right: 10^(k-1) mod 97.
-constexpr std::array<int, NajdluzszyTekst> Wagi = [] {
-    std::array<int, NajdluzszyTekst> w{};
-    int potega = 1;
-    for (int& waga : w) {
-        waga = potega;
-        potega = potega * 10 % 97;
-    }
-    return w;
-}();
+bool cyfra(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+int reszta(int dotychczas, int cyfra) {
+    return (dotychczas * 10 + cyfra) % 97;
+}
 
 } // namespace
 
+// CC + BBAN rearranged into BBAN + "2521" + CC must leave 1 modulo 97. Only digits count: a
+// PESEL typed with spaces still gets the check digits of its digits.
 bool SprawdzNumerKonta(const QString& cyfry) {
-    // Digits only: a PESEL typed with spaces still gets the check digits of its digits.
-    const QString s = TylkoCyfry(cyfry);
-    if (s.isEmpty())
+    qsizetype ile = 0;
+    int kontrolne[2] = {0, 0};
+    int r = 0;
+    for (QChar c : cyfry) {
+        if (!cyfra(c))
+            continue;
+        const int d = c.unicode() - u'0';
+        if (ile < 2)
+            kontrolne[ile] = d;
+        else
+            r = reszta(r, d);
+        ++ile;
+    }
+    if (ile == 0)
         return false;
-    // CC + BBAN becomes BBAN + "2521" + CC.
-    const QString t = s.mid(2) + QLatin1String(KodKraju) + s.left(2);
-    if (t.size() > NajdluzszyTekst)
+    if (ile + 4 > NajdluzszyTekst)
         return true;
-    long long suma = 0;
-    for (qsizetype k = 0; k < t.size(); ++k)
-        suma += (t[t.size() - 1 - k].unicode() - '0') * Wagi[static_cast<std::size_t>(k)];
-    return suma % 97 == 1;
+    for (int d : KodKraju)
+        r = reszta(r, d);
+    for (qsizetype k = 0; k < std::min<qsizetype>(ile, 2); ++k)
+        r = reszta(r, kontrolne[k]);
+    return r == 1;
 }
 
 QString GenerujRachunek(const QString& cialo) {

@@ -1,0 +1,86 @@
+// Banking rules for scripts: account and NIP checks, amounts in words, built accounts.
+#include "app/zmienne/NIP.h"
+#include "app/zmienne/NumerKonta.h"
+#include "app/zmienne/RachunkiPlatnicze.h"
+#include "app/zmienne/Slownie.h"
+#include "app/zmienne/Znaki.h"
+#include "cli/Command.h"
+
+namespace kw::cli {
+namespace {
+
+constexpr int Zle = 1;
+constexpr int ZleUzycie = 2;
+
+int uzycie(const char* polecenie, const char* skladnia) {
+    err(QStringLiteral("Użycie: kwitarka-cli %1 %2\n")
+            .arg(QString::fromUtf8(polecenie), QString::fromUtf8(skladnia)));
+    return ZleUzycie;
+}
+
+int wynikSprawdzenia(bool poprawny) {
+    return poprawny ? 0 : Zle;
+}
+
+int wypiszRachunek(const WygenerowanyRachunek& wynik) {
+    out((wynik.blad.isEmpty() ? wynik.rachunek : wynik.blad) + QLatin1Char('\n'));
+    return wynik.blad.isEmpty() ? 0 : Zle;
+}
+
+int nrb(const QStringList& a) {
+    if (a.size() == 2 && a[0] == QLatin1String("check"))
+        return wynikSprawdzenia(SprawdzNumerKonta(TylkoCyfry(a[1])));
+    if (a.size() == 2 && a[0] == QLatin1String("make")) {
+        const QString cialo = a[1].trimmed();
+        if (!CzySameCyfry(cialo))
+            return uzycie("nrb", "make CYFRY (bez cyfr kontrolnych)");
+        out(GenerujRachunek(cialo) + QLatin1Char('\n'));
+        return 0;
+    }
+    return uzycie("nrb", "check TEKST | make CYFRY");
+}
+
+int nip(const QStringList& a) {
+    if (a.size() != 2 || a[0] != QLatin1String("check"))
+        return uzycie("nip", "check TEKST");
+    return wynikSprawdzenia(SprawdzNIP(TylkoCyfry(a[1])));
+}
+
+int slownie(const QStringList& a) {
+    if (a.isEmpty() || a.size() > 2)
+        return uzycie("slownie", "KWOTA [WALUTA]");
+    const std::optional<Kwota> kwota = Kwota::Parsuj(a[0]);
+    if (!kwota) {
+        err(QStringLiteral("Niepoprawna kwota: %1\n").arg(a[0]));
+        return ZleUzycie;
+    }
+    const KwotaWSlowach w = KwotaSlownie(*kwota, a.value(1, QStringLiteral("PLN")));
+    out(QLatin1Char('[') + w.tekst + QStringLiteral("]\n"));
+    if (w.przepelnienie)
+        err(QStringLiteral("Kwota za duża, aby zapisać ją słownie\n"));
+    return w.przepelnienie ? Zle : 0;
+}
+
+int rachunekZUS(const QStringList& a) {
+    const QStringList zakresy = {QStringLiteral("01-39"), QStringLiteral("40-49"),
+                                 QStringLiteral("50-59"), QStringLiteral("70-79"),
+                                 QStringLiteral("80-89"), QStringLiteral("płatnik zagraniczny")};
+    if (a.size() != 2 || !zakresy.contains(a[1]))
+        return uzycie("zus-account", "NIP 01-39|40-49|50-59|70-79|80-89|\"płatnik zagraniczny\"");
+    return wypiszRachunek(RachunekZUS(a[0], a[1]));
+}
+
+int mikrorachunek(const QStringList& a) {
+    if (a.size() != 2 || a[0].isEmpty())
+        return uzycie("micro-account", "N|P IDENTYFIKATOR");
+    return wypiszRachunek(MikrorachunekPodatkowy(a[0], a[1]));
+}
+
+const Registration RejestracjaNrb("nrb", "check TEKST | make CYFRY", nrb);
+const Registration RejestracjaNip("nip", "check TEKST", nip);
+const Registration RejestracjaSlownie("slownie", "KWOTA [WALUTA]", slownie);
+const Registration RejestracjaZus("zus-account", "NIP ZAKRES", rachunekZUS);
+const Registration RejestracjaMikro("micro-account", "N|P IDENTYFIKATOR", mikrorachunek);
+
+} // namespace
+} // namespace kw::cli

@@ -1,0 +1,71 @@
+// kwitarka-cli's banking commands, run as a script would run them.
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace kw {
+namespace {
+
+struct Wynik {
+    int kod;
+    QString wyjscie;
+};
+
+Wynik uruchom(const QStringList& argumenty) {
+    QProcess proces;
+    proces.start(QStringLiteral(KW_CLI), argumenty);
+    EXPECT_TRUE(proces.waitForFinished(60000));
+    return {proces.exitCode(), QString::fromUtf8(proces.readAllStandardOutput())};
+}
+
+TEST(BankCli, ChecksExitWithTheVerdict) {
+    struct Przypadek {
+        QStringList argumenty;
+        int kod;
+    } przypadki[] = {
+        {{"nrb", "check", "PL 83 1010 1023 0000 2613 9510 0000"}, 0},
+        {{"nrb", "check", "84101010230000261395100000"}, 1},
+        {{"nrb", "check", "brak"}, 1},
+        {{"nrb", "check", ""}, 1},
+        {{"nip", "check", "123-456-32-18"}, 0},
+        {{"nip", "check", "PL1234563218"}, 0},
+        {{"nip", "check", "PL1234563219"}, 1},
+        {{"nip", "check", ""}, 0},
+        {{"nrb"}, 2},
+        {{"nip", "sprawdz", "1"}, 2},
+        {{"nrb", "make", "12ab"}, 2},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(uruchom(p.argumenty).kod, p.kod) << p.argumenty.join(' ').toStdString();
+}
+
+TEST(BankCli, PrintsAccountsWordsAndMessages) {
+    struct Przypadek {
+        QStringList argumenty;
+        int kod;
+        const char* wyjscie;
+    } przypadki[] = {
+        {{"nrb", "make", "101010230000261395100000"}, 0, "83101010230000261395100000\n"},
+        {{"slownie", "100,00"}, 0, "[Sto  złotych ]\n"},
+        {{"slownie", "1234.56"},
+         0,
+         "[Jeden Tysiąc Dwieście Trzydzieści Cztery złotych Pięćdziesiąt Sześć groszy ]\n"},
+        {{"slownie", "12,5", "EUR"}, 0, "[Dwanaście EUR Pięćdziesiąt  / 100 ]\n"},
+        {{"slownie", "3000000000"}, 1, "[ złotych ]\n"},
+        {{"slownie", "dużo"}, 2, ""},
+        {{"zus-account", "1234563218", "40-49"}, 0, "75600000020260401234563218\n"},
+        {{"zus-account", "1234563218", "płatnik zagraniczny"}, 0, "33600000020260001234563218\n"},
+        {{"zus-account", "1234563219", "01-39"}, 1, "Niepoprawny numer NIP\n"},
+        {{"zus-account", "1234563218", "60-69"}, 2, ""},
+        {{"micro-account", "N", "123-456-32-18"}, 0, "88101000712222123456321800\n"},
+        {{"micro-account", "P", "44051401359"}, 0, "27101000712221440514013590\n"},
+        {{"micro-account", "R", "123456785"}, 1, "Koniecznie jest wybranie NIP lub Pesel\n"},
+    };
+    for (const auto& p : przypadki) {
+        const Wynik w = uruchom(p.argumenty);
+        EXPECT_EQ(w.kod, p.kod) << p.argumenty.join(' ').toStdString();
+        EXPECT_EQ(w.wyjscie.toStdString(), p.wyjscie) << p.argumenty.join(' ').toStdString();
+    }
+}
+
+} // namespace
+} // namespace kw
