@@ -1,6 +1,7 @@
 #include "app/Srodowisko.h"
 
 #include "Version.h"
+#include "app/tabele/Foldery.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -11,19 +12,6 @@
 
 namespace kw {
 namespace {
-
-QString folderKontrahentow(const QString& folderProgramu, const QString& folderDanych) {
-    const auto linie = CzytajLinie(ZnajdzPlik(folderProgramu, QStringLiteral("kontpath.dat")));
-    if (!linie || linie->isEmpty() || linie->first().trimmed().isEmpty())
-        return folderDanych;
-    QString sciezka = linie->first().trimmed();
-    sciezka.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isRelativePath(sciezka))
-        sciezka = Polacz(folderProgramu, sciezka);
-    while (sciezka.size() > 1 && sciezka.endsWith(QLatin1Char('/')))
-        sciezka.chop(1);
-    return sciezka;
-}
 
 void czytajDystrybutora(Srodowisko& s) {
     const auto linie = CzytajLinie(ZnajdzPlik(s.folderProgramu, QStringLiteral("Dystr.txt")));
@@ -92,8 +80,9 @@ Srodowisko InicjujSrodowisko(const QString& folderProgramu, const QStringList& p
     Srodowisko s;
     s.folderProgramu = folderProgramu;
     s.parametry = parametry;
-    s.folderDanych = ZnajdzPlik(folderProgramu, QStringLiteral("Dane"));
-    s.folderKontrahentow = folderKontrahentow(folderProgramu, s.folderDanych);
+    const Foldery foldery = UstalFoldery(folderProgramu);
+    s.folderDanych = foldery.dane;
+    s.folderKontrahentow = foldery.kontrahenci;
     ustawWersje(s);
     czytajDystrybutora(s);
     ustawCelEksportu(s);

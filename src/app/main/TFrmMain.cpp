@@ -2,6 +2,7 @@
 
 #include "app/ListyTytulow.h"
 #include "app/config/Konfiguracja.h"
+#include "app/tabele/ZamianaKontZUS.h"
 #include "dictionaries/PobierzOpis.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -89,7 +90,10 @@ const QString& typIdentyfikatoraPodatku(QChar kod) {
 } // namespace
 
 TFrmMain::TFrmMain(Srodowisko srodowisko, QWidget* parent)
-    : QWidget(parent), srodowisko_(std::move(srodowisko)) {
+    : QWidget(parent),
+      srodowisko_(std::move(srodowisko)), foldery_{srodowisko_.folderProgramu,
+                                                   srodowisko_.folderDanych,
+                                                   srodowisko_.folderKontrahentow} {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Kwitarka"));
     zbudujWidoki();
@@ -120,14 +124,15 @@ bool TFrmMain::sprawdzGlebieKolorow() {
 bool TFrmMain::FormCreate() {
     if (!sprawdzGlebieKolorow())
         return false;
-    QDir().mkpath(srodowisko_.folderDanych);
     setWindowTitle(srodowisko_.TytulOkna());
+    przygotujTabele();
     czytajKonfiguracje();
     WczytajListyTytulow();
     DateTimePicker1->setDate(QDate::currentDate());
     edtRok->setText(PoprzedniMiesiac(DateTimePicker1->date()));
     ++ustawienia_.IloscUruchomien;
     bbtnImportuj->setEnabled(false);
+    ZamienKontaZUS(apKontrahe, ustawienia_.ZmienionoKontaZUS);
     UstawRodzaj(RodzajPrzelewu::Ogolny);
     ZastosujSplitPayment();
     wczytajWaluty();
@@ -144,8 +149,10 @@ void TFrmMain::FormShow() {
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
-    if (ustawienia_.IloscUruchomien > 24)
+    if (ustawienia_.IloscUruchomien > 24) {
+        BitBtn3Click();
         ustawienia_.IloscUruchomien = 0;
+    }
 }
 
 bool TFrmMain::FormCloseQuery() {
@@ -161,6 +168,7 @@ void TFrmMain::FormClose() {
     zapiszKonfiguracje();
     if (przechowalnia_)
         przechowalnia_->Zapisz(*this);
+    zamknijTabele();
     utworzone_ = false;
 }
 
@@ -494,10 +502,12 @@ void TFrmMain::polaczPrzyciski() {
         });
     }
 
+    connect(BitBtn3, &QPushButton::clicked, this, &TFrmMain::BitBtn3Click);
+
     // Commands whose windows come with later work stay visible but disabled.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             bbtnDrukuj, BitBtn6, BitBtn2, BitBtn3, BitBtn5, bbtnUstawienia, bbtnKoperta, sbDodaj,
-             sbPrior, sbNext, Button1, Button2, SpeedButton1, SpeedButton2})
+             bbtnDrukuj, BitBtn6, BitBtn2, BitBtn5, bbtnUstawienia, bbtnKoperta, sbDodaj, sbPrior,
+             sbNext, Button1, Button2, SpeedButton1, SpeedButton2})
         w->setEnabled(false);
 }
 

@@ -5,6 +5,8 @@
 #include "app/TTransfer.h"
 #include "app/Ustawienia.h"
 #include "app/config/PrzechowalniaOkna.h"
+#include "app/tabele/Foldery.h"
+#include "dbf/Table.h"
 
 #include <QWidget>
 #include <optional>
@@ -66,6 +68,9 @@ public:
     void ZastosujSplitPayment();
     void ZastosujUkladOgolny();
 
+    // "Porządkowanie" of the main window's tables.
+    void BitBtn3Click();
+
     // Handlers of the main window's controls.
     void Button3Click();
     void Button4Click();
@@ -100,6 +105,8 @@ private:
     void wyczyscWierzyciela();
     bool sprawdzGlebieKolorow();
     void pokazPomoc();
+    void przygotujTabele();
+    void zamknijTabele();
 
     Srodowisko srodowisko_;
     Ustawienia ustawienia_;
@@ -110,6 +117,12 @@ private:
     bool utworzone_ = false;
     bool pokazane_ = false;
     std::optional<PrzechowalniaOkna> przechowalnia_;
+    Foldery foldery_;
+
+public:
+    // The contractor and history tables, open from start to exit.
+    dbf::Table apKontrahe;
+    dbf::Table apHistOper;
 
 public:
     // Controls, named as the users' documentation and the tests name them.

@@ -292,12 +292,55 @@ TEST_F(FrmMainTest, ClosingAsksUnlessAutomatic) {
     EXPECT_TRUE(automatyczne->FormCloseQuery());
 }
 
-TEST_F(FrmMainTest, LaunchCounterAboveTwentyFourIsResetOnAnOrdinaryStart) {
+const QString PytanieOPorzadkowanie = QStringLiteral(
+    "Porządkowanie (indeksowanie) danych. \r\nPowinno być wykonywane systematycznie (np. raz w "
+    "tygodniu).\r\nJeżeli program działa w sieci, to wszyscy inni użytkownicy\r\nprogramu "
+    "KWITARKA powinni zakończyć pracę.\r\n\r\nCzy rozpocząć porządkowanie ?");
+
+TEST_F(FrmMainTest, LaunchCounterAboveTwentyFourOffersTheReorganisationAndIsReset) {
     writeConfig("[Parametry]\nIloscUruchomien=30\n");
     auto okno = start();
     EXPECT_EQ(okno->ustawienia().IloscUruchomien, 31);
-    okno->FormShow();
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(PytanieOPorzadkowanie, QStringLiteral("Porządkowanie danych"), Odpowiedz::Nie);
+        okno->FormShow();
+    }
     EXPECT_EQ(okno->ustawienia().IloscUruchomien, 0);
+}
+
+TEST_F(FrmMainTest, AutomaticStartCountsButOffersNothing) {
+    writeConfig("[Parametry]\nIloscUruchomien=30\n");
+    auto okno = start({QStringLiteral("AUTO")});
+    okno->FormShow();
+    EXPECT_EQ(okno->ustawienia().IloscUruchomien, 31);
+}
+
+TEST_F(FrmMainTest, ReorganisationButtonLeavesTheCounterAlone) {
+    writeConfig("[Parametry]\nIloscUruchomien=5\n");
+    auto okno = start();
+    test::ScriptedMessages boxes;
+    boxes.expect(PytanieOPorzadkowanie, QStringLiteral("Porządkowanie danych"), Odpowiedz::Tak)
+        .expect(QStringLiteral("Czy na pewno wszyscy użytkownicy opuścili program ?"),
+                QStringLiteral("Porządkowanie danych"), Odpowiedz::Tak)
+        .expect(QStringLiteral("Porządkowanie danych zakończone."),
+                QStringLiteral("Porządkowanie danych"));
+    okno->BitBtn3->click();
+    EXPECT_EQ(okno->ustawienia().IloscUruchomien, 6);
+    EXPECT_TRUE(okno->apKontrahe.Active());
+    EXPECT_TRUE(okno->apHistOper.Active());
+}
+
+TEST_F(FrmMainTest, OpensTheContractorAndHistoryTablesAtStart) {
+    auto okno = start();
+    EXPECT_TRUE(okno->apKontrahe.Active());
+    EXPECT_EQ(okno->apKontrahe.IndexName(), "KOD");
+    EXPECT_TRUE(okno->apHistOper.Active());
+    EXPECT_EQ(okno->apHistOper.IndexName(), "DATA");
+    for (const char* name :
+         {"kontrah.dbf", "histoper.dbf", "zbiorowk.dbf", "tytulem.dbf", "klasbud.dbf"})
+        EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("Dane/") + QLatin1String(name))))
+            << name;
 }
 
 TEST_F(FrmMainTest, RestoresTheTransferSavedByTheWindowsProgram) {

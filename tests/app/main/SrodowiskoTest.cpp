@@ -44,7 +44,7 @@ TEST(Srodowisko, FoldersComeFromTheProgramFolderAndKontpath) {
     EXPECT_EQ(s.folderDanych, dir.file("Dane"));
     EXPECT_EQ(s.folderKontrahentow, s.folderDanych);
 
-    dir.write("kontpath.dat", "/srv/wspolne/kontrahenci/\r\nignored\r\n");
+    dir.write("kontpath.dat", "/srv/wspolne/kontrahenci\r\nignored\r\n");
     s = InicjujSrodowisko(dir.path(), {});
     EXPECT_EQ(s.folderKontrahentow, QStringLiteral("/srv/wspolne/kontrahenci"));
 

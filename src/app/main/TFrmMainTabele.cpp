@@ -1,0 +1,35 @@
+// The main window's tables: prepared and opened at start, reorganised on request, closed at exit.
+#include "app/main/TFrmMain.h"
+
+#include "app/tabele/Tabele.h"
+#include "platform/MessageBox.h"
+
+namespace kw {
+
+void TFrmMain::przygotujTabele() {
+    PrzygotujFolderDanych(foldery_);
+    UsunPrzestarzalePliki(foldery_);
+    KonwertujStareUklady(foldery_);
+    try {
+        OtworzKontrahentow(apKontrahe, foldery_);
+    } catch (const dbf::Error& e) {
+        PokazBlad(QString::fromStdString(e.what()), this);
+    }
+    KonwersjaCudzyslowow(foldery_);
+    try {
+        OtworzHistorie(apHistOper, foldery_);
+    } catch (const dbf::Error& e) {
+        PokazBlad(QString::fromStdString(e.what()), this);
+    }
+}
+
+void TFrmMain::zamknijTabele() {
+    apKontrahe.Close();
+    apHistOper.Close();
+}
+
+void TFrmMain::BitBtn3Click() {
+    Porzadkowanie(foldery_, {apKontrahe, apHistOper, nullptr}, this);
+}
+
+} // namespace kw
