@@ -153,6 +153,7 @@ TEST_F(Maintenance, ReorganisationRefusedByAnotherUserKeepsTablesOpenAndIndexed)
 }
 
 TEST_F(Maintenance, QuotationMarksInHistoryNamesBecomeTwoApostrophesOnce) {
+    QFile::remove(ZnajdzPlik(f().program, QStringLiteral("QuoteHist")));
     writeTable(f().dane, PlikTabeli::Historia, SchematPrzelewu().kolumny,
                {{{"NAZWAD1", "Firma \"Alfa\" S.A."}, {"NAZWAW2", "\"B\""}, {"TYTULEM1", "\"x\""}},
                 {{"NAZWAD1", "Bez cudzysłowu"}, {"TYTULEM1", "\"y\""}}});
