@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace kw {
+
+// The first four lines of a template: three lines describing the form and its code. Lines
+// the file does not have are empty.
+std::array<QString, 4> CzytajOpisWzoru(const QString& sciezka);
+
+} // namespace kw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/Ustawienia.h"
+#include "printing/tekst/WierszWydruku.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace kw {
+
+// The bytes a dot-matrix printer gets for a template (the file's bytes): the initialisation,
+// then every line that is not a comment (";" first) with the left margin in spaces and CR LF,
+// then the final paper feed. Throws BladWzoru naming the line when a placeholder's width is not
+// a number.
+QByteArray StrumienWydruku(const QByteArray& wzor, const QString& nazwaWzoru,
+                           const WartoscKodu& wartosc, const Ustawienia& ustawienia);
+
+} // namespace kw

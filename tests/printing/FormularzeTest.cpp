@@ -1,0 +1,127 @@
+#include "app/zmienne/NumerKonta.h"
+#include "printing/ObrazStrony.h"
+#include "printing/PlikWzoru.h"
+#include "printing/PolaWzoru.h"
+#include "printing/RecordingCanvas.h"
+#include "printing/WartoscPola.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace kw {
+namespace {
+
+// The widest transfer a form has to hold: 27-character names and 26-digit accounts.
+TTransfer PelnyPrzelew() {
+    TTransfer t;
+    t.NAZWAW1 = QStringLiteral("SPÓŁDZIELNIA MLECZARSKA WWW");
+    t.NAZWAW2 = QStringLiteral("ŻÓŁTE ŁĄKI MMMMMMMMMMMMMMMM");
+    t.ADRESW = QStringLiteral("ul. Wielkopolska 125, 00-950 Warszawa");
+    t.KONTOW = GenerujRachunek(QStringLiteral("101010230000261395100000"));
+    t.NAZWAD1 = QStringLiteral("PRZEDSIĘBIORSTWO HANDLOWE W");
+    t.NAZWAD2 = QStringLiteral("MAŁGORZATA WĘGRZYNOWSKA-MMM");
+    t.ADRESD = QStringLiteral("ul. Długa 15 m 27, 30-001 Kraków");
+    t.KONTOD = QStringLiteral("83 1010 1023 0000 2613 9510 0000");
+    t.NIPD = QStringLiteral("123-456-32-18");
+    t.KWOTA = Kwota::zGroszy(123456789012);
+    t.DATAP = QDate(2026, 12, 12);
+    t.TYTULEM1 = QStringLiteral("FAKTURA VAT NR 2026/12/0001");
+    t.TYTULEM2 = QStringLiteral("ZA DOSTAWĘ MLEKA W GRUDNIUW");
+    t.TYP_IDENTD_PODAT = QStringLiteral("N - NIP");
+    t.IDENTYFIKD_PODAT = QStringLiteral("12345678901234");
+    t.OKRES = QStringLiteral("26D0205");
+    t.SYMB_FORM = QStringLiteral("VAT7K");
+    t.IDENT_ZOBO = QStringLiteral("ZOBOWIĄZANIE 2026 WWWW");
+    return t;
+}
+
+Ustawienia UstawieniaPelne() {
+    Ustawienia u;
+    u.DrukujKolor = true;
+    u.Cieniowanie = true;
+    u.CzyDrukujNIP = true;
+    for (int i = 0; i < 4; ++i) {
+        u.Nadawca[i] = QStringLiteral("NADAWCA LINIA %1 Ż").arg(i + 1);
+        u.Adresat[i] = QStringLiteral("ADRESAT LINIA %1 Ż").arg(i + 1);
+    }
+    return u;
+}
+
+QStringList Wzory() {
+    QStringList wzory;
+    for (const char* filtr : {"*.wzo", "*.wzp", "*.wzz", "*.kop"}) {
+        for (const QFileInfo& f : QDir(QStringLiteral(KW_SOURCE_DIR "/dist"))
+                                      .entryInfoList({QString::fromLatin1(filtr)}, QDir::Files))
+            wzory << f.absoluteFilePath();
+    }
+    return wzory;
+}
+
+QFont CzcionkaNa600(const Czcionka& c) {
+    QFont f(c.nazwa);
+    f.setPixelSize(c.rozmiar * 600 / 72);
+    f.setBold(c.pogrubiona);
+    f.setItalic(c.kursywa);
+    return f;
+}
+
+TEST(Formularze, HeaderIsThreeLinesOfDescriptionAndATwoCharacterCode) {
+    const QStringList kody{"TEX", "TXT", "LIN", "REC", "RCW", "KRA", "ZNA", "CHM",
+                           "EOP", "EOK", "EOF", "N_B", "N_E", "EOS", "PRT", "OKO"};
+    ASSERT_GE(Wzory().size(), 5);
+    for (const QString& wzor : Wzory()) {
+        const QStringList linie = CzytajWzor(wzor);
+        ASSERT_GE(linie.size(), 5) << wzor.toStdString();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(kody.contains(KodKomendy(linie[i]))) << wzor.toStdString();
+        EXPECT_FALSE(linie[0].trimmed().isEmpty()) << wzor.toStdString();
+        EXPECT_EQ(linie[3].size(), 2) << wzor.toStdString();
+    }
+}
+
+// Every text drawn in a box fits the box; one character per box never leaves the form.
+TEST(Formularze, TextsOfTheWidestTransferStayInsideTheirBoxes) {
+    const TTransfer t = PelnyPrzelew();
+    for (const QString& wzor : Wzory()) {
+        Ustawienia u = UstawieniaPelne();
+        RecordingCanvas canvas(600, 600);
+        ZrodloWydruku zrodlo{t, u, QString()};
+        RysujPrzelew(canvas, CzytajWzor(wzor), wzor, zrodlo, PolitykaWzoru::Wydruk());
+        int znaki = 0;
+        for (const OperacjaRysowania& op : canvas.operacje()) {
+            if (op.rodzaj == OperacjaRysowania::Rodzaj::Tekst) {
+                ++znaki;
+                continue;
+            }
+            if (op.rodzaj != OperacjaRysowania::Rodzaj::TekstWRamce)
+                continue;
+            const QFontMetrics m(CzcionkaNa600(op.czcionka));
+            EXPECT_LE(op.p1.x() + m.horizontalAdvance(op.tekst), op.ramka.right() + 1)
+                << QFileInfo(wzor).fileName().toStdString() << ": " << op.tekst.toStdString();
+            EXPECT_LE(op.p1.y() + m.ascent(), op.ramka.bottom() + 1)
+                << QFileInfo(wzor).fileName().toStdString() << ": " << op.tekst.toStdString();
+        }
+        if (!wzor.endsWith(QLatin1String(".kop")) && !wzor.contains(QStringLiteral("skrócony"))) {
+            EXPECT_GT(znaki, 27 * 4 + 26) << wzor.toStdString();
+        }
+    }
+}
+
+TEST(Formularze, EachFormRendersToAPicture) {
+    const TTransfer t = PelnyPrzelew();
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("formularze"));
+    QDir().mkpath(folder);
+    for (const QString& wzor : Wzory()) {
+        Ustawienia u = UstawieniaPelne();
+        ZrodloWydruku zrodlo{t, u, QString()};
+        const std::vector<QImage> strony = RysujObrazyStron(wzor, zrodlo);
+        ASSERT_FALSE(strony.empty());
+        const QString png = folder + QLatin1Char('/') + QFileInfo(wzor).completeBaseName() + ".png";
+        EXPECT_TRUE(strony[0].save(png, "PNG")) << png.toStdString();
+    }
+}
+
+} // namespace
+} // namespace kw
