@@ -10,28 +10,33 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kw::dbf;
 
 namespace {
 
 Schema historyLayout() {
-    return {Character("RODZAJ", 2),     DateField("DATA"),          Character("NAZWAD1", 40),
-            Character("NAZWAD2", 40),   Character("ADRESD", 50),    Character("BANKD", 60),
-            Character("KONTOD", 60),    Character("NAZWAW1", 40),   Character("NAZWAW2", 40),
-            Character("ADRESW", 50),    Character("BANKW", 60),     Character("KONTOW", 60),
-            Numeric("KWOTA", 15, 2),    Character("WALUTA", 3),     DateField("DATAP"),
-            Character("TYTULEM1", 70),  Character("TYTULEM2", 70),  Character("NAZWADSKR1", 27),
-            Character("NAZWADSKR2", 27), Character("NIPD", 13),     Character("TYP_IDENTD", 1),
-            Character("IDENTYFIKD", 14), Character("TYP_WPLATY", 1), Character("NRDEKLARA", 2),
-            Character("OKRES", 7),      Character("SYMB_FORM", 7),  Character("IDENT_ZOBO", 21),
-            Character("TYP_WYDRUK", 3), Character("NR_DECYZJI", 15), Character("DEKLARACJA", 6)};
+    return {Character("RODZAJ", 2),      DateField("DATA"),           Character("NAZWAD1", 40),
+            Character("NAZWAD2", 40),    Character("ADRESD", 50),     Character("BANKD", 60),
+            Character("KONTOD", 60),     Character("NAZWAW1", 40),    Character("NAZWAW2", 40),
+            Character("ADRESW", 50),     Character("BANKW", 60),      Character("KONTOW", 60),
+            Numeric("KWOTA", 15, 2),     Character("WALUTA", 3),      DateField("DATAP"),
+            Character("TYTULEM1", 70),   Character("TYTULEM2", 70),   Character("NAZWADSKR1", 27),
+            Character("NAZWADSKR2", 27), Character("NIPD", 13),       Character("TYP_IDENTD", 1),
+            Character("IDENTYFIKD", 14), Character("TYP_WPLATY", 1),  Character("NRDEKLARA", 2),
+            Character("OKRES", 7),       Character("SYMB_FORM", 7),   Character("IDENT_ZOBO", 21),
+            Character("TYP_WYDRUK", 3),  Character("NR_DECYZJI", 15), Character("DEKLARACJA", 6)};
 }
 
-const char* const kSurnames[] = {"Kowalski", "Nowak", "Wiśniewski", "Wójcik", "Kowalczyk", "Kamiński",
-                                 "Lewandowski", "Zieliński", "Szymański", "Woźniak", "Dąbrowski", "Kozłowski"};
+const char* const kSurnames[] = {"Kowalski",  "Nowak",    "Wiśniewski",  "Wójcik",
+                                 "Kowalczyk", "Kamiński", "Lewandowski", "Zieliński",
+                                 "Szymański", "Woźniak",  "Dąbrowski",   "Kozłowski"};
 
-std::string folderFor(std::int64_t rows) { return "/tmp/kw-dbf-bench-" + std::to_string(rows); }
+std::string folderFor(std::int64_t rows) {
+    return "/tmp/kw-dbf-bench-" + std::to_string(rows);
+}
 
 std::string dateOf(int dayIndex) {
     // Ten years of days from 2015-01-01, months of 28 days keep every date valid.
@@ -92,17 +97,33 @@ long residentKilobytes() {
 
 void BM_OpenWithDataTagAndGoToLastRow(benchmark::State& state) {
     const std::string folder = history(state.range(0));
-    long extraKb = 0;
     for (auto _ : state) {
-        const long before = residentKilobytes();
         Table t;
         t.Open(folder, "histoper.dbf");
         t.IndexName("DATA");
         t.Last();
         benchmark::DoNotOptimize(t.RecNo());
-        extraKb = std::max(extraKb, residentKilobytes() - before);
     }
-    state.counters["memory_MB"] = static_cast<double>(extraKb) / 1024.0;
+}
+
+// Resident memory that an opening with one tag adds, measured in a fresh child process.
+void printMemoryOfOpening(std::int64_t rows) {
+    const std::string folder = history(rows);
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const long before = residentKilobytes();
+        Table t;
+        t.Open(folder, "histoper.dbf");
+        t.IndexName("DATA");
+        t.Last();
+        std::printf("  %7lld rows opened with tag DATA: +%.1f MB resident\n",
+                    static_cast<long long>(rows),
+                    static_cast<double>(residentKilobytes() - before) / 1024.0);
+        std::fflush(stdout);
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
 }
 
 void BM_SeekNamePrefix(benchmark::State& state) {
@@ -125,6 +146,19 @@ void BM_CountOneMonth(benchmark::State& state) {
         rows = t.Count();
     }
     state.counters["rows"] = rows;
+}
+
+void BM_FullRead(benchmark::State& state) {
+    const std::string folder = history(state.range(0));
+    Table t;
+    t.Open(folder, "histoper.dbf");
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (t.First(); !t.Eof(); t.Next())
+            for (const Field& f : t.Fields())
+                bytes += t.GetText(f.name).size();
+        benchmark::DoNotOptimize(bytes);
+    }
 }
 
 void BM_Append1000WithCommit(benchmark::State& state) {
@@ -163,18 +197,32 @@ double dbfreadSeconds(std::int64_t rows) {
 
 } // namespace
 
-BENCHMARK(BM_OpenWithDataTagAndGoToLastRow)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWithDataTagAndGoToLastRow)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeekNamePrefix)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CountOneMonth)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Append1000WithCommit)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FullRead)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Append1000WithCommit)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_Pack)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    std::printf("Memory:\n");
+    for (const std::int64_t rows : {100000, 1000000})
+        printMemoryOfOpening(rows);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (std::getenv("KW_BENCH_NO_DBFREAD") != nullptr)
+        return 0;
     std::printf("\nFull read by dbfread (python3-dbfread) of the same files:\n");
     for (const std::int64_t rows : {100000, 1000000})
-        std::printf("  %7lld rows: dbfread %.2f s\n", static_cast<long long>(rows), dbfreadSeconds(rows));
+        std::printf("  %7lld rows: dbfread %.2f s\n", static_cast<long long>(rows),
+                    dbfreadSeconds(rows));
     return 0;
 }
