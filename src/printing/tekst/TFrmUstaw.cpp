@@ -28,12 +28,12 @@ QGroupBox* Grupa(const QString& tytul, std::initializer_list<QRadioButton*> przy
     return grupa;
 }
 
-const QString Objasnienie = QStringLiteral(
-    "Wydruk tekstowy przeznaczony jest dla drukarek igłowych.\n"
-    "Należy ustawić emulację drukarki oraz sposób kodowania\n"
-    "polskich znaków właściwy dla posiadanej drukarki igłowej.\n"
-    "W razie wątpliwości prosimy zapytać sprzedawcę drukarki\n"
-    "lub serwis informatyczny firmy.");
+const QString Objasnienie =
+    QStringLiteral("Wydruk tekstowy przeznaczony jest dla drukarek igłowych.\n"
+                   "Należy ustawić emulację drukarki oraz sposób kodowania\n"
+                   "polskich znaków właściwy dla posiadanej drukarki igłowej.\n"
+                   "W razie wątpliwości prosimy zapytać sprzedawcę drukarki\n"
+                   "lub serwis informatyczny firmy.");
 
 const QString PytanieNiePokazuj = QStringLiteral("Wyłączenie pojawiania się w przyszłości\r\n"
                                                  "okna z ustawieniami dla drukarki igłowej.\r\n"
