@@ -79,10 +79,10 @@ void EksportujPrzelewDoGif(const ZadanieEksportuGif& z) {
     const QString plikGif = WybierzPlikGif(z.rodzic);
     if (plikGif.isEmpty())
         return;
-    const QString wzor = z.wybierzWzor ? z.wybierzWzor() : QString();
-    if (wzor.isEmpty())
+    const std::optional<QString> wzor = z.wybierzWzor ? z.wybierzWzor() : std::nullopt;
+    if (!wzor)
         return;
-    if (!QFileInfo(wzor).isFile()) {
+    if (!QFileInfo(*wzor).isFile()) {
         PokazKomunikat({QStringLiteral("Aby utworzyć dokument, należy wybrać formularz"),
                         QStringLiteral("BŁĄD - Nie wybrano formularza"), Ikona::Blad},
                        z.rodzic);
@@ -92,7 +92,7 @@ void EksportujPrzelewDoGif(const ZadanieEksportuGif& z) {
     if (z.przygotujTytuly)
         z.przygotujTytuly();
     try {
-        if (BitMapujPrzel(wzor, z.zrodlo, z.folderDanych) &&
+        if (BitMapujPrzel(*wzor, z.zrodlo, z.folderDanych) &&
             KonwertujStronyDoGif(z.folderDanych, plikGif) > 0)
             PokazInformacje(QStringLiteral("Tworzenie pliku przelewu zakończone pomyślnie."),
                             z.rodzic);

@@ -3,6 +3,7 @@
 #include "printing/ZrodloWydruku.h"
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -11,8 +12,9 @@ namespace kw {
 struct ZadanieEksportuGif {
     ZrodloWydruku zrodlo;
     QString folderDanych;
-    // The template chosen for GIF mode; empty when the user cancelled.
-    std::function<QString()> wybierzWzor;
+    // The template chosen for GIF mode (empty when none was selected); nothing when the user
+    // cancelled.
+    std::function<std::optional<QString>()> wybierzWzor;
     // Remembers the title lines, as printing does.
     std::function<void()> przygotujTytuly;
     QWidget* rodzic = nullptr;

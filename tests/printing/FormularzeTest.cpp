@@ -49,11 +49,13 @@ Ustawienia UstawieniaPelne() {
     return u;
 }
 
+// The graphic templates shipped in the program folder.
 QStringList Wzory() {
     QStringList wzory;
-    for (const char* filtr : {"*.wzo", "*.wzp", "*.wzz", "*.kop"}) {
-        for (const QFileInfo& f : QDir(QStringLiteral(KW_SOURCE_DIR "/dist"))
-                                      .entryInfoList({QString::fromLatin1(filtr)}, QDir::Files))
+    const QDir dist(QStringLiteral(KW_SOURCE_DIR "/dist"));
+    for (const QFileInfo& f :
+         dist.entryInfoList({"*.wzo", "*.wzp", "*.wzz", "*.kop"}, QDir::Files, QDir::Name)) {
+        if (!CzyWzorIglowy(f.fileName()))
             wzory << f.absoluteFilePath();
     }
     return wzory;

@@ -39,7 +39,7 @@ protected:
     }
     ZrodloWydruku Zrodlo() { return {przelew, u, dir.file(QStringLiteral("CONFIG.INI"))}; }
     ZadanieEksportuGif Zadanie(const QString& wzor) {
-        return {Zrodlo(), dir.path(), [wzor] { return wzor; }, {}, nullptr};
+        return {Zrodlo(), dir.path(), [wzor] { return std::optional(wzor); }, {}, nullptr};
     }
     void WybierzPlik(ScriptedModals& okna, const QString& nazwa) {
         okna.onFile([this, nazwa](const ZapytanieOPlik& z) {

@@ -1,0 +1,81 @@
+// kwitarka-cli render: a transfer drawn with a template into a PDF, PNG or GIF file.
+#include "cli/Command.h"
+#include "platform/Paths.h"
+#include "printing/BladWzoru.h"
+#include "printing/EksportGif.h"
+#include "printing/ObrazStrony.h"
+#include "printing/PrzelewZArgumentow.h"
+#include "printing/WydrukPdf.h"
+#include "printing/ZapisGif.h"
+
+#include <QFileInfo>
+
+namespace kw::cli {
+namespace {
+
+constexpr int Zle = 1;
+constexpr int ZleUzycie = 2;
+const char* const Skladnia =
+    "WZÓR --out PLIK.pdf|.png|.gif [--config CONFIG.INI] [--set POLE=WARTOŚĆ]...";
+
+// The template as given, else by its name in the folder of CONFIG.INI.
+QString ZnajdzWzor(const QString& wzor, const QString& plikKonfiguracji) {
+    if (QFileInfo::exists(wzor) || plikKonfiguracji.isEmpty())
+        return wzor;
+    return ZnajdzPlik(QFileInfo(plikKonfiguracji).absolutePath(), wzor);
+}
+
+void ZapiszObraz(const QImage& obraz, const QString& plik, const QString& rozszerzenie) {
+    const bool ok =
+        rozszerzenie == QLatin1String("gif") ? ZapiszGif(obraz, plik) : obraz.save(plik, "PNG");
+    if (!ok)
+        throw BladWzoru(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(plik));
+}
+
+void Renderuj(const QString& wzor, const QString& plikWyjscia, PrzelewZArgumentow& p) {
+    ZrodloWydruku zrodlo{p.konfiguracja.przelew, p.konfiguracja.ustawienia, p.plikKonfiguracji};
+    const QString rozszerzenie = QFileInfo(plikWyjscia).suffix().toLower();
+    if (rozszerzenie == QLatin1String("pdf")) {
+        DrukujDoPdf(wzor, zrodlo, plikWyjscia);
+        return;
+    }
+    const std::vector<QImage> strony = RysujObrazyStron(wzor, zrodlo);
+    ZapiszObraz(strony.at(0), plikWyjscia, rozszerzenie);
+    if (strony.size() > 1)
+        ZapiszObraz(strony[1], NazwaDrugiejStrony(plikWyjscia), rozszerzenie);
+}
+
+int render(const QStringList& argumenty) {
+    PrzelewZArgumentow p = CzytajArgumentyPrzelewu(argumenty);
+    const qsizetype out = p.pozostale.indexOf(QStringLiteral("--out"));
+    QString plikWyjscia;
+    if (out >= 0 && out + 1 < p.pozostale.size()) {
+        plikWyjscia = p.pozostale.takeAt(out + 1);
+        p.pozostale.removeAt(out);
+    }
+    const QString rozszerzenie = QFileInfo(plikWyjscia).suffix().toLower();
+    const bool znaneRozszerzenie = QStringList{"pdf", "png", "gif"}.contains(rozszerzenie);
+    if (!p.blad.isEmpty() || p.pozostale.size() != 1 || !znaneRozszerzenie) {
+        if (!p.blad.isEmpty())
+            err(p.blad + QLatin1Char('\n'));
+        err(QStringLiteral("Użycie: kwitarka-cli render %1\n").arg(QString::fromUtf8(Skladnia)));
+        return ZleUzycie;
+    }
+    const QString wzor = ZnajdzWzor(p.pozostale.first(), p.plikKonfiguracji);
+    if (!QFileInfo(wzor).isFile()) {
+        err(QStringLiteral("Nie ma pliku wzoru: %1\n").arg(p.pozostale.first()));
+        return Zle;
+    }
+    try {
+        Renderuj(wzor, plikWyjscia, p);
+    } catch (const BladWzoru& e) {
+        err(e.tekst() + QLatin1Char('\n'));
+        return Zle;
+    }
+    return 0;
+}
+
+const Registration rejestracja("render", Skladnia, render);
+
+} // namespace
+} // namespace kw::cli

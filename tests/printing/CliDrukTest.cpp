@@ -1,0 +1,81 @@
+#include "platform/Cp1250.h"
+#include "support/TempDir.h"
+
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace kw {
+namespace {
+
+struct Wynik {
+    int kod;
+    QString wyjscie, bledy;
+};
+
+Wynik Uruchom(const QStringList& argumenty) {
+    QProcess p;
+    p.start(QStringLiteral(KW_CLI), argumenty);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+class CliDruk : public ::testing::Test {
+protected:
+    test::TempProgramDir dir{false};
+    void SetUp() override {
+        dir.write("CONFIG.INI", toCp1250(QStringLiteral(
+                                    "[Parametry]\r\nCzyDrukowacGwiadki=0\r\n[Dluznik]\r\n"
+                                    "Nazwa1=Jan Kowalski\r\nKonto=83101010230000261395100000\r\n"
+                                    "[Wierzyciel]\r\nNazwa1=Urząd Skarbowy\r\n")));
+        dir.write("w.wzo", "Opis\r\n\r\n\r\nXX\r\nLIN,0,0,600,0,SOL,6,BLK\r\nEOP\r\n"
+                           "TEX,0,0,3000,300,ARI,NOR,10,BLK,WN1\r\n");
+    }
+};
+
+TEST_F(CliDruk, FieldsPrintsEveryCodeForTheSavedTransferAndTheSetFields) {
+    const Wynik w = Uruchom({"fields", "--config", dir.file("CONFIG.INI"), "--set", "KWOTA=1234.56",
+                             "--set", "waluta=EUR", "--set", "DATAP=2026-12-12"});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    const QStringList linie = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(linie.contains("DN1=[Jan Kowalski]"));
+    EXPECT_TRUE(linie.contains("WN1=[Urząd Skarbowy]"));
+    EXPECT_TRUE(linie.contains("DKO=[83-10101023-0000261395100000]"));
+    EXPECT_TRUE(linie.contains("KWZ=[1234,56]"));
+    EXPECT_TRUE(linie.contains("WAL=[EUR]"));
+    EXPECT_TRUE(linie.contains("DAP=[12.12.2026]"));
+    EXPECT_TRUE(linie.contains("XYZ=[]") == false);
+}
+
+TEST_F(CliDruk, BadArgumentsAreRefused) {
+    EXPECT_EQ(Uruchom({"fields", "--set", "NIEMA=1"}).kod, 2);
+    EXPECT_EQ(Uruchom({"fields", "--set", "KWOTA=abc"}).kod, 2);
+    EXPECT_EQ(Uruchom({"render", dir.file("w.wzo"), "--out", dir.file("x.bmp")}).kod, 2);
+    const Wynik brak = Uruchom({"render", dir.file("nie.wzo"), "--out", dir.file("x.png")});
+    EXPECT_EQ(brak.kod, 1);
+}
+
+TEST_F(CliDruk, RenderWritesEachFormatAndTheSecondPage) {
+    for (const char* rozszerzenie : {"png", "gif", "pdf"}) {
+        const QString plik = dir.file(QStringLiteral("out.%1").arg(QLatin1String(rozszerzenie)));
+        const Wynik w = Uruchom({"render", "w.wzo", "--config", dir.file("CONFIG.INI"), "--out",
+                                 plik, "--set", "KWOTA=10"});
+        EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+        EXPECT_FALSE(dir.read(QStringLiteral("out.%1").arg(QLatin1String(rozszerzenie))).isEmpty());
+    }
+    EXPECT_EQ(QImage(dir.file("out.png")).size(), QSize(1188, 840));
+    EXPECT_FALSE(QImage(dir.file("out_2.png")).isNull());
+    EXPECT_FALSE(QImage(dir.file("out_2.gif")).isNull());
+    EXPECT_TRUE(dir.read("out.pdf").startsWith("%PDF"));
+}
+
+TEST_F(CliDruk, NumberThatIsNoIntegerNamesFileLineAndField) {
+    dir.write("zly.wzo", "LIN,0,0,1,1,SOL,1.5,BLK\r\n");
+    const Wynik w = Uruchom({"render", dir.file("zly.wzo"), "--out", dir.file("z.png")});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.contains("\"zly.wzo\", wiersz 1, pole 6")) << w.bledy.toStdString();
+}
+
+} // namespace
+} // namespace kw

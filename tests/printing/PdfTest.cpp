@@ -1,0 +1,67 @@
+#include "platform/Cp1250.h"
+#include "printing/ObrazStrony.h"
+#include "printing/WydrukPdf.h"
+#include "support/TempDir.h"
+
+#include <QImage>
+#include <QProcess>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace kw {
+namespace {
+
+bool Ciemny(const QImage& obraz, int x, int y) {
+    return x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height() &&
+           qGray(obraz.pixel(x, y)) < 128;
+}
+
+// Dark pixels of `a` that have no dark pixel of `b` within one pixel.
+int Niedopasowane(const QImage& a, const QImage& b) {
+    int ile = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!Ciemny(a, x, y))
+                continue;
+            bool jest = false;
+            for (int dy = -1; dy <= 1 && !jest; ++dy)
+                for (int dx = -1; dx <= 1 && !jest; ++dx)
+                    jest = Ciemny(b, x + dx, y + dy);
+            ile += jest ? 0 : 1;
+        }
+    }
+    return ile;
+}
+
+TEST(WydrukPdf, RasterisedPdfMatchesThePageImageWithinAPixel) {
+    test::TempProgramDir dir(false);
+    QByteArray wzor;
+    for (const char* l : {"Opis", "", "", "XX", "REC,600,600,3000,1800,SOL,12,BLK",
+                          "KRA,700,700,106,118,27,SOL,12,BLK", "LIN,600,2400,6000,2400,SOL,12,BLK",
+                          "LIN,6000,300,6000,4200,SOL,18,BLK", "TXT,0,0,0,0,0,0,COU,BOL,11,\"\""})
+        wzor += QByteArray(l) + "\r\n";
+    dir.write("g.wzo", wzor);
+    TTransfer przelew;
+    Ustawienia u;
+    u.MarginesLewy = 10;
+    u.MarginesGorny = 5;
+    ZrodloWydruku zrodlo{przelew, u, QString()};
+
+    const QImage obraz = RysujObrazyStron(dir.file("g.wzo"), zrodlo).at(0);
+    DrukujDoPdf(dir.file("g.wzo"), zrodlo, dir.file("g.pdf"));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), dir.file("g.pdf"), dir.file("g")});
+    ASSERT_TRUE(pdftoppm.waitForFinished(60000));
+    ASSERT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+    const QImage pdf(dir.file("g.png"));
+    ASSERT_FALSE(pdf.isNull());
+    EXPECT_LE(std::abs(pdf.width() - 1169), 1);
+    EXPECT_LE(std::abs(pdf.height() - 827), 1);
+    EXPECT_EQ(Niedopasowane(obraz, pdf), 0);
+    EXPECT_EQ(Niedopasowane(pdf, obraz), 0);
+}
+
+} // namespace
+} // namespace kw
