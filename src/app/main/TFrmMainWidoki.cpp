@@ -21,7 +21,7 @@ namespace kw {
 namespace {
 
 constexpr int SzerokoscObszaru = 820;
-constexpr int WysokoscObszaru = 180;
+constexpr int WysokoscObszaru = 160;
 
 template <typename T> T* nazwany(T* w, const QString& nazwa) {
     w->setObjectName(nazwa);
@@ -46,6 +46,7 @@ QComboBox* lista(QWidget* rodzic, const QString& nazwa, int limit) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->lineEdit()->setMaxLength(limit);
+    c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return c;
 }
 
@@ -58,7 +59,6 @@ QPushButton* przycisk(QWidget* rodzic, const QString& nazwa, const QString& napi
 QToolButton* szybki(QWidget* rodzic, const QString& nazwa, const QString& napis) {
     auto* b = nazwany(new QToolButton(rodzic), nazwa);
     b->setText(napis);
-    b->setAutoRaise(true);
     return b;
 }
 
