@@ -185,7 +185,7 @@ TEST(IniFile, FileOnDiskIsCp1250WithCrLf) {
               QStringLiteral("Łódź, ul. Źródlana"));
 }
 
-TEST(IniFile, MissingFileReadsEmptyAndFailedWriteKeepsNothingHalfDone) {
+TEST(IniFile, MissingFileReadsEmptyAndWriteIntoAMissingFolderFails) {
     const test::TempProgramDir dir(false);
     EXPECT_FALSE(IniFile::Wczytaj(dir.file("brak.ini")).MaSekcje("Parametry"));
     EXPECT_FALSE(IniFile().Zapisz(dir.file("brak/folder/CONFIG.INI")));
