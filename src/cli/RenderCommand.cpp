@@ -4,9 +4,11 @@
 #include "printing/BladWzoru.h"
 #include "printing/EksportGif.h"
 #include "printing/ObrazStrony.h"
+#include "printing/PlikWzoru.h"
 #include "printing/PrzelewZArgumentow.h"
 #include "printing/WydrukPdf.h"
 #include "printing/ZapisGif.h"
+#include "printing/tekst/WydrukTekstowy.h"
 
 #include <QFileInfo>
 
@@ -16,7 +18,8 @@ namespace {
 constexpr int Zle = 1;
 constexpr int ZleUzycie = 2;
 const char* const Skladnia =
-    "WZÓR --out PLIK.pdf|.png|.gif [--config CONFIG.INI] [--set POLE=WARTOŚĆ]...";
+    "WZÓR --out PLIK.pdf|.png|.gif|PLIK (wzór igłowy) [--config CONFIG.INI] "
+    "[--set POLE=WARTOŚĆ]...";
 
 // The template as given, else by its name in the folder of CONFIG.INI.
 QString ZnajdzWzor(const QString& wzor, const QString& plikKonfiguracji) {
@@ -34,6 +37,10 @@ void ZapiszObraz(const QImage& obraz, const QString& plik, const QString& rozsze
 
 void Renderuj(const QString& wzor, const QString& plikWyjscia, PrzelewZArgumentow& p) {
     ZrodloWydruku zrodlo{p.konfiguracja.przelew, p.konfiguracja.ustawienia, p.plikKonfiguracji};
+    if (CzyWzorIglowy(wzor)) {
+        ZapiszWydrukTekstowy(wzor, zrodlo, plikWyjscia);
+        return;
+    }
     const QString rozszerzenie = QFileInfo(plikWyjscia).suffix().toLower();
     if (rozszerzenie == QLatin1String("pdf")) {
         DrukujDoPdf(wzor, zrodlo, plikWyjscia);
@@ -54,7 +61,8 @@ int render(const QStringList& argumenty) {
         p.pozostale.removeAt(out);
     }
     const QString rozszerzenie = QFileInfo(plikWyjscia).suffix().toLower();
-    const bool znaneRozszerzenie = QStringList{"pdf", "png", "gif"}.contains(rozszerzenie);
+    const bool znaneRozszerzenie = QStringList{"pdf", "png", "gif"}.contains(rozszerzenie) ||
+                                   (CzyWzorIglowy(p.pozostale.value(0)) && !plikWyjscia.isEmpty());
     if (!p.blad.isEmpty() || p.pozostale.size() != 1 || !znaneRozszerzenie) {
         if (!p.blad.isEmpty())
             err(p.blad + QLatin1Char('\n'));
