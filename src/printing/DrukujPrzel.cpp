@@ -4,6 +4,7 @@
 #include "printing/BladWzoru.h"
 #include "printing/PainterCanvas.h"
 #include "printing/PlikWzoru.h"
+#include "printing/tekst/WydrukTekstowy.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -16,6 +17,8 @@ void DrukujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, QPrinter& dru
     if (CzyWzorIglowy(wzor)) {
         if (drukujIglowo)
             drukujIglowo(wzor);
+        else if (drukarka.outputFormat() == QPrinter::NativeFormat)
+            DrukujTekstowo(wzor, zrodlo, {drukarka.printerName()});
         return;
     }
     KursorKlepsydry klepsydra;

@@ -2,6 +2,7 @@
 
 #include "platform/Cp1250.h"
 #include "printing/BladWzoru.h"
+#include "printing/DrukujPrzel.h"
 #include "support/CupsQueue.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -9,7 +10,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPrinter>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace kw {
@@ -59,6 +63,47 @@ TEST_F(DrukujTekstowoTest, ThePrinterGetsWydrukTxtByteForByte) {
     const std::optional<QByteArray> zadanie = test::waitForCapturedJob(cel.tytul);
     ASSERT_TRUE(zadanie.has_value());
     EXPECT_EQ(zadanie->toHex(' '), wydruk.toHex(' '));
+}
+
+// The print routine's jobs all carry the title "KWITARKA": the job is told by its contents.
+std::optional<QByteArray> ZadanieZawierajace(const QByteArray& znacznik) {
+    QElapsedTimer czas;
+    czas.start();
+    while (czas.elapsed() < 20000) {
+        const QDir katalog(test::cupsCaptureDir());
+        for (const QString& plik : katalog.entryList({QStringLiteral("job-*.bin")}, QDir::Files)) {
+            QFile f(katalog.filePath(plik));
+            if (f.open(QIODevice::ReadOnly)) {
+                const QByteArray bajty = f.readAll();
+                if (bajty.contains(znacznik))
+                    return bajty;
+            }
+        }
+        QThread::msleep(50);
+    }
+    return std::nullopt;
+}
+
+TEST_F(DrukujTekstowoTest, ThePrintRoutineHandsADotMatrixTemplateToTheTextMode) {
+    ASSERT_TRUE(test::cupsQueueAvailable()) << "run scripts/test-services.sh first";
+    QPrinter drukarka;
+    drukarka.setPrinterName(test::cupsQueueName());
+    const QByteArray znacznik = cel.tytul.toLatin1();
+    const QString wzor = Wzor(znacznik.constData());
+    DrukujPrzel(wzor, {przelew, ustawienia, QString()}, drukarka);
+    const std::optional<QByteArray> zadanie = ZadanieZawierajace(znacznik);
+    ASSERT_TRUE(zadanie.has_value());
+    const QByteArray oczekiwane = QByteArray::fromHex("1b45 1b4f 1b7000 1b50 1b32 20202020") +
+                                  znacznik + QByteArray::fromHex("0d0a 1b46 1b33d8 0d0a");
+    EXPECT_EQ(zadanie->toHex(' '), oczekiwane.toHex(' '));
+}
+
+TEST_F(DrukujTekstowoTest, NoDotMatrixStreamGoesIntoAPdfFile) {
+    QPrinter pdf;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(dir.file(QStringLiteral("x.pdf")));
+    DrukujPrzel(Wzor("a\r\n"), {przelew, ustawienia, QString()}, pdf);
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("x.pdf"))));
 }
 
 TEST_F(DrukujTekstowoTest, CancelWritesNothing) {
