@@ -1,6 +1,7 @@
 #include "printing/tekst/KomendyDrukarki.h"
 
 #include <QtGlobal>
+#include <initializer_list>
 
 namespace kw {
 
