@@ -83,7 +83,8 @@ public:
     void Query(const std::string& filterExpression);
     const std::string& Filter() const;
 
-    // --- navigation (deleted and filtered rows are skipped)
+    // --- navigation (deleted and filtered rows are skipped). As in a dataset, First sets Bof
+    // and Last sets Eof; Next past the last row sets Eof and stays on it, Prior likewise Bof.
     void First();
     void Last();
     void GoBottom() { Last(); }

@@ -133,26 +133,22 @@ void Table::Impl::recomputeCandidates() {
 
 // --- Table
 
-void Table::First() {
-    d->requireBrowse();
-    d->syncWithDisk();
-    d->found = false;
-    const size_t pos = d->scanForward(0);
-    if (pos == Impl::kNoPosition)
-        return d->settleEmpty();
-    d->settle(pos);
-    d->bof = true;
+void Table::Impl::goToEnd(bool first) {
+    requireBrowse();
+    syncWithDisk();
+    found = false;
+    const size_t pos = first ? scanForward(0) : scanBackward(SIZE_MAX - 1);
+    if (pos == kNoPosition)
+        return settleEmpty();
+    settle(pos);
+    (first ? bof : eof) = true; // as a dataset: First sets Bof, Last sets Eof
 }
 
+void Table::First() {
+    d->goToEnd(true);
+}
 void Table::Last() {
-    d->requireBrowse();
-    d->syncWithDisk();
-    d->found = false;
-    const size_t pos = d->scanBackward(SIZE_MAX - 1);
-    if (pos == Impl::kNoPosition)
-        return d->settleEmpty();
-    d->settle(pos);
-    d->eof = true;
+    d->goToEnd(false);
 }
 
 void Table::Next() {

@@ -92,6 +92,7 @@ struct Table::Impl {
     size_t scanBackward(size_t from);
     void settle(size_t pos);
     void settleEmpty();
+    void goToEnd(bool first);
     void recomputeCandidates();
     void keepPosition();
 
