@@ -139,9 +139,24 @@ TEST_F(DrukujTekstowoTest, AFailingPrinterIsReported) {
     EXPECT_TRUE(QFile::exists(cel.plik));
 }
 
-TEST_F(DrukujTekstowoTest, AFileThatCannotBeWrittenIsAnError) {
+TEST_F(DrukujTekstowoTest, ATemplateOrFileThatCannotBeOpenedIsAnError) {
+    const QString wzor = Wzor("a\r\n");
+    try {
+        Drukuj(dir.file(QStringLiteral("Brak igłowa.wzo")));
+        ADD_FAILURE();
+    } catch (const BladWzoru& e) {
+        EXPECT_EQ(e.tekst(), QStringLiteral("Nie można odczytać pliku formularza \"%1\".")
+                                 .arg(dir.file(QStringLiteral("Brak igłowa.wzo"))));
+    }
+    EXPECT_FALSE(QFile::exists(cel.plik));
     cel.plik = dir.file(QStringLiteral("brak/Wydruk.txt"));
-    EXPECT_THROW(Drukuj(Wzor("a\r\n")), BladWzoru);
+    try {
+        Drukuj(wzor);
+        ADD_FAILURE();
+    } catch (const BladWzoru& e) {
+        EXPECT_EQ(e.tekst(),
+                  QStringLiteral("Nie można zapisać pliku wydruku \"%1\".").arg(cel.plik));
+    }
 }
 
 TEST(PlikWydrukuTekstowego, OneFixedFileInTheTemporaryFolder) {
