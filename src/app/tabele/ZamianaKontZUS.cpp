@@ -31,7 +31,8 @@ void zamienWszystkie(dbf::Table& kontrahenci) {
 } // namespace
 
 void ZamienKontaZUS(dbf::Table& kontrahenci, bool& ZmienionoKontaZUS) {
-    if (ZmienionoKontaZUS)
+    // A table that failed to open was reported already; the next start tries again.
+    if (ZmienionoKontaZUS || !kontrahenci.Active())
         return;
     try {
         zamienWszystkie(kontrahenci);

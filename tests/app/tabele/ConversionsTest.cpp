@@ -199,9 +199,10 @@ TEST_F(Conversions, StepDConvertsHistoryBatchAndPackageAndDropsOldZusTemplates) 
     EXPECT_EQ(package[0].at("ZAZNACZONY"), QStringLiteral("T"));
     for (const char* name : {"histope_.dbf", "zbiorow_.dbf", "paczka_.dbf"})
         EXPECT_FALSE(exists(QLatin1String(name))) << name;
-    EXPECT_EQ(QDir(p.program())
-                  .entryList({QStringLiteral("*.wzo"), QStringLiteral("ZUS.txt")}, QDir::Files),
-              QStringList({"Przelew.wzo", "ZUS.txt"}));
+    const std::pair<const char*, bool> templates[]{
+        {"ZUS2003.wzo", false}, {"zusstary.WZO", false}, {"Przelew.wzo", true}, {"ZUS.txt", true}};
+    for (const auto& [name, kept] : templates)
+        EXPECT_EQ(p.exists(p.program(), QLatin1String(name)), kept) << name;
 }
 
 TEST_F(Conversions, StepDLeavesTheHistoryAloneWhenItCannotBeMovedAside) {

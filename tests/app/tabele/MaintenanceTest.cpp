@@ -203,6 +203,13 @@ TEST_F(Maintenance, OldZusAccountsAreReplacedOnceComparingTrimmedText) {
         EXPECT_EQ(after[i].at("KONTO1"), QString::fromUtf8(cases[i].after)) << cases[i].before;
 }
 
+TEST_F(Maintenance, ZusReplacementWaitsForATableThatFailedToOpen) {
+    dbf::Table closed;
+    bool flag = false;
+    ZamienKontaZUS(closed, flag);
+    EXPECT_FALSE(flag);
+}
+
 TEST_F(Maintenance, ZusAccountsStayWhenTheFlagIsSet) {
     writeTable(f().kontrahenci, PlikTabeli::Kontrahenci, SchematKontrahentow().kolumny,
                {{{"KOD", "1"}, {"KONTO1", "10101023-26-139-51"}}});
