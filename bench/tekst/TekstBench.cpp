@@ -3,7 +3,6 @@
 #include "printing/tekst/KodowaniePolskichLiter.h"
 #include "printing/tekst/WydrukTekstowy.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -38,9 +37,4 @@ BENCHMARK(Kodowanie)->DenseRange(0, 2);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+BENCHMARK_MAIN();
