@@ -73,20 +73,20 @@ int KonwertujStronyDoGif(const QString& folderDanych, const QString& plikGif) {
     return KonwertujStrone(PlikObrazuStrony(folderDanych, 2), NazwaDrugiejStrony(plikGif)) ? 2 : 1;
 }
 
-void EksportujPrzelewDoGif(const ZadanieEksportuGif& z) {
+bool EksportujPrzelewDoGif(const ZadanieEksportuGif& z) {
     if (!SprawdzPrzedEksportem(z.zrodlo.przelew, z.rodzic))
-        return;
+        return false;
     const QString plikGif = WybierzPlikGif(z.rodzic);
     if (plikGif.isEmpty())
-        return;
+        return false;
     const std::optional<QString> wzor = z.wybierzWzor ? z.wybierzWzor() : std::nullopt;
     if (!wzor)
-        return;
+        return false;
     if (!QFileInfo(*wzor).isFile()) {
         PokazKomunikat({QStringLiteral("Aby utworzyć dokument, należy wybrać formularz"),
                         QStringLiteral("BŁĄD - Nie wybrano formularza"), Ikona::Blad},
                        z.rodzic);
-        return;
+        return false;
     }
     KursorKlepsydry klepsydra;
     if (z.przygotujTytuly)
@@ -98,7 +98,9 @@ void EksportujPrzelewDoGif(const ZadanieEksportuGif& z) {
                             z.rodzic);
     } catch (const BladWzoru& e) {
         PokazBlad(e.tekst(), z.rodzic);
+        return false;
     }
+    return true;
 }
 
 } // namespace kw

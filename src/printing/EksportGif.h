@@ -21,8 +21,9 @@ struct ZadanieEksportuGif {
 };
 
 // The "Do pliku" command: the checks of printing, the save dialog, the template, the page
-// images and the GIF files of the first two pages, then the message of success.
-void EksportujPrzelewDoGif(const ZadanieEksportuGif& zadanie);
+// images and the GIF files of the first two pages, then the message of success. True when the
+// template was processed (a dot-matrix one included), so the batch and the history follow.
+bool EksportujPrzelewDoGif(const ZadanieEksportuGif& zadanie);
 
 // The page images plik1.bmp and plik2.bmp of the data folder converted to `plikGif` and its
 // "_2" sibling, each image deleted once converted. Returns how many pages were converted.

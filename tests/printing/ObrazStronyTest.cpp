@@ -117,7 +117,7 @@ TEST_F(ObrazStrony, TwoPagesGiveTwoGifsAndTheImagesAreRemoved) {
     ScriptedModals okna;
     WybierzPlik(okna, "przelew.gif");
     komunikaty.expect(Sukces, Informacja);
-    EksportujPrzelewDoGif(Zadanie(Wzor("e.wzo", {Linia, "EOP", Linia})));
+    EXPECT_TRUE(EksportujPrzelewDoGif(Zadanie(Wzor("e.wzo", {Linia, "EOP", Linia}))));
     EXPECT_TRUE(Jest("przelew.gif"));
     EXPECT_TRUE(Jest("przelew_2.gif"));
     EXPECT_FALSE(Jest("plik1.bmp"));
@@ -159,7 +159,8 @@ TEST_F(ObrazStrony, DotMatrixTemplateIsRefusedWithoutSuccess) {
     WybierzPlik(okna, "igla.gif");
     komunikaty.expect("Nie można eksportować formularza przelewu dla drukarki igłowej.",
                       Informacja);
-    EksportujPrzelewDoGif(Zadanie(Wzor("Przelew igłowa.wzo", {Linia})));
+    EXPECT_TRUE(EksportujPrzelewDoGif(Zadanie(Wzor("Przelew igłowa.wzo", {Linia}))))
+        << "the batch and the history still follow";
     EXPECT_FALSE(Jest("igla.gif"));
     EXPECT_TRUE(komunikaty.allAnswered());
 }
@@ -193,7 +194,7 @@ TEST_F(ObrazStrony, MissingTemplateAndBrokenTemplateAreReported) {
     komunikaty.expect("Błąd w pliku formularza \"i.wzo\", wiersz 2, pole 6: \"x\" nie jest liczbą "
                       "całkowitą.",
                       " BŁĄD !");
-    EksportujPrzelewDoGif(Zadanie(Wzor("i.wzo", {Linia, "LIN,0,0,1,1,SOL,x,BLK"})));
+    EXPECT_FALSE(EksportujPrzelewDoGif(Zadanie(Wzor("i.wzo", {Linia, "LIN,0,0,1,1,SOL,x,BLK"}))));
     EXPECT_FALSE(Jest("zly.gif"));
     EXPECT_TRUE(komunikaty.allAnswered());
 }
@@ -202,7 +203,7 @@ TEST_F(ObrazStrony, CancelledSaveDialogWritesNothing) {
     ScriptedMessages komunikaty;
     ScriptedModals okna;
     okna.onFile([](const ZapytanieOPlik&) { return WyborPliku{}; });
-    EksportujPrzelewDoGif(Zadanie(Wzor("j.wzo", {Linia})));
+    EXPECT_FALSE(EksportujPrzelewDoGif(Zadanie(Wzor("j.wzo", {Linia}))));
     EXPECT_FALSE(Jest("plik1.bmp"));
 }
 
