@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "platform/widgets/TComboEdit.h"
 #include "platform/widgets/TRxCalcEdit.h"
+#include "printing/dialog/PorzadkiWzorow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -126,6 +128,7 @@ bool TFrmMain::FormCreate() {
         return false;
     setWindowTitle(srodowisko_.TytulOkna());
     przygotujTabele();
+    UsunPrzestarzalyWzor(srodowisko_.folderProgramu);
     czytajKonfiguracje();
     WczytajListyTytulow();
     DateTimePicker1->setDate(QDate::currentDate());
@@ -134,6 +137,7 @@ bool TFrmMain::FormCreate() {
     bbtnImportuj->setEnabled(false);
     ZamienKontaZUS(apKontrahe, ustawienia_.ZmienionoKontaZUS);
     UstawRodzaj(RodzajPrzelewu::Ogolny);
+    UsunWzory2004(srodowisko_.folderProgramu, QDate::currentDate());
     ZastosujSplitPayment();
     wczytajWaluty();
     przechowalnia_.emplace(PlikKonfiguracji(), QStringLiteral("Main"));
@@ -485,6 +489,10 @@ void TFrmMain::polaczPrzyciski() {
     connect(SpeedButton5, &QToolButton::clicked, this, &TFrmMain::SpeedButton5Click);
     connect(sbSplitPayment, &QToolButton::clicked, this, &TFrmMain::sbSplitPaymentClick);
     connect(bbtmGIF, &QPushButton::clicked, this, &TFrmMain::bbtmGIFClick);
+    connect(bbtnDrukuj, &QPushButton::clicked, this, &TFrmMain::bbtnDrukujClick);
+    connect(sbDodaj, &QToolButton::clicked, this, &TFrmMain::sbDodajClick);
+    connect(sbPrior, &QToolButton::clicked, this, &TFrmMain::sbPriorClick);
+    connect(sbNext, &QToolButton::clicked, this, &TFrmMain::sbNextClick);
     connect(actWylaczUzyjPonownie, &QAction::triggered, this, [this] { uzyjPonownie_ = false; });
 
     const std::tuple<TComboEdit*, const char*, int> listy[] = {
@@ -505,9 +513,9 @@ void TFrmMain::polaczPrzyciski() {
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmMain::BitBtn3Click);
 
     // Commands whose windows come with later work stay visible but disabled.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             bbtnDrukuj, BitBtn6, BitBtn2, BitBtn5, bbtnUstawienia, bbtnKoperta, sbDodaj, sbPrior,
-             sbNext, Button1, Button2, SpeedButton1, SpeedButton2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtn6, BitBtn2, BitBtn5, bbtnUstawienia, bbtnKoperta,
+                                         Button1, Button2, SpeedButton1, SpeedButton2})
         w->setEnabled(false);
 }
 

@@ -6,9 +6,12 @@
 #include "app/Ustawienia.h"
 #include "app/config/PrzechowalniaOkna.h"
 #include "app/tabele/Foldery.h"
+#include "batch/TabelaZbiorowki.h"
 #include "dbf/Table.h"
+#include "printing/dialog/KontekstDrukowania.h"
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -17,6 +20,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -68,6 +72,15 @@ public:
     void ZastosujSplitPayment();
     void ZastosujUkladOgolny();
 
+    // The program's current printer, chosen in the print dialog.
+    QPrinter& Drukarka();
+    // Prints the transfer on screen with the template on the current printer.
+    void DrukujPrzel(const QString& wzor);
+    // Appends the transfer on screen to the history with the record code.
+    void ZapiszDoHistorii(const QString& kod);
+    // Offers the transfer to the batch; true when a row was added.
+    bool DodajDoZbiorowkiPoWydruku();
+
     // "Porządkowanie" of the main window's tables.
     void BitBtn3Click();
 
@@ -85,6 +98,10 @@ public:
     void SpeedButton5Click();
     void sbSplitPaymentClick();
     void bbtmGIFClick();
+    void bbtnDrukujClick();
+    void sbDodajClick();
+    void sbPriorClick();
+    void sbNextClick();
     void WybierzZListy(TComboEdit* pole, const QString& plik, int dlugosc);
 
 protected:
@@ -107,6 +124,11 @@ private:
     void pokazPomoc();
     void przygotujTabele();
     void zamknijTabele();
+    // The print dialog for the kind, with the print presets of the settings.
+    bool wybierzWzor(const QString& rodzaj, OpcjeWydruku& opcje);
+    // The batch offer and the history row that follow a print, as the dialog chose.
+    void zapiszPoWydruku(const OpcjeWydruku& opcje);
+    void przesunHistorie(bool wstecz);
 
     Srodowisko srodowisko_;
     Ustawienia ustawienia_;
@@ -118,6 +140,8 @@ private:
     bool pokazane_ = false;
     std::optional<PrzechowalniaOkna> przechowalnia_;
     Foldery foldery_;
+    PamiecZbiorowki pamiecZbiorowki_;
+    std::unique_ptr<QPrinter> drukarka_;
 
 public:
     // The contractor and history tables, open from start to exit.

@@ -9,10 +9,8 @@ bool SprawdzPrzedWydrukiem(const TTransfer& t, const QString& pytanie, QWidget* 
     SprawdzKontaPrzelewu(t.KONTOD, t.KONTOW, rodzic);
     bool dalej = true;
     if (t.KWOTA < Kwota::zGroszy(1)) {
-        dalej = PokazKomunikat({QStringLiteral("Wartość przelewu <= 0,00 zł.\r\n") + pytanie,
-                                QStringLiteral("UWAGA !"), Ikona::Pytanie, Przyciski::TakNie,
-                                Odpowiedz::Nie},
-                               rodzic) == Odpowiedz::Tak;
+        dalej = Zapytaj(QStringLiteral("Wartość przelewu <= 0,00 zł.\r\n") + pytanie,
+                        QStringLiteral("UWAGA !"), rodzic);
     }
     if (CzyStareKontoZUS(t.KONTOW)) {
         PokazKomunikat({QStringLiteral("PRZELEW NA NIEAKTUALNE KONTO ZUS !"),

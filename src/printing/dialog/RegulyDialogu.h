@@ -33,8 +33,7 @@ struct WlaczenieFormularzy {
     bool gorneDolne = false; // rbGorne, rbDolne and CheckBox12
     bool lewyPrawy = false;  // rbLewy, rbPrawy
 };
-WlaczenieFormularzy ObliczWlaczenie(const QString& nazwaPliku, bool tylkoNiektore,
-                                    bool tylkoJeden);
+WlaczenieFormularzy ObliczWlaczenie(const QString& nazwaPliku, bool tylkoNiektore, bool tylkoJeden);
 
 // The history box starts checked unless a transfer taken over from the history is about to
 // be printed again while reprints are not recorded.

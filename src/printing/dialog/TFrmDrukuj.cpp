@@ -57,8 +57,8 @@ TFrmDrukuj::TFrmDrukuj(KontekstDrukowania& kontekst, QWidget* parent)
     connect(FileListBox1, &QListWidget::currentRowChanged, this, &TFrmDrukuj::FileListBox1Change);
     // A double click takes the file as it is, without remembering the margins.
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(CheckBox8, &QCheckBox::clicked, this, &TFrmDrukuj::ZastosujWlaczenie);
-    connect(CheckBox12, &QCheckBox::clicked, this, &TFrmDrukuj::ZastosujWlaczenie);
+    connect(CheckBox8, &QCheckBox::toggled, this, &TFrmDrukuj::ZastosujWlaczenie);
+    connect(CheckBox12, &QCheckBox::toggled, this, &TFrmDrukuj::ZastosujWlaczenie);
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmDrukuj::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn4, &QPushButton::clicked, this, &TFrmDrukuj::BitBtn4Click);
@@ -80,12 +80,12 @@ void TFrmDrukuj::zbudujWidoki() {
 
     CheckBox1 = poleWyboru("CheckBox1", QStringLiteral("wpisz dokument do historii operacji"));
     CheckBox2 = poleWyboru("CheckBox2", QStringLiteral("drukuj datę na dokumencie"));
-    CheckBox3 =
-        poleWyboru("CheckBox3", QStringLiteral("po wydruku dodaj przelew do zbiorówki - tylko PLN"));
+    CheckBox3 = poleWyboru("CheckBox3",
+                           QStringLiteral("po wydruku dodaj przelew do zbiorówki - tylko PLN"));
     CheckBox5 = poleWyboru("CheckBox5", QStringLiteral("drukuj tylko pierwszą stronę"));
     CheckBox11 = poleWyboru("CheckBox11", QStringLiteral("podgląd wydruku - w całości"));
-    CheckBox8 = poleWyboru("CheckBox8",
-                           QStringLiteral("drukuj tylko niektóre (jeden lub dwa) formularze"));
+    CheckBox8 =
+        poleWyboru("CheckBox8", QStringLiteral("drukuj tylko niektóre (jeden lub dwa) formularze"));
     CheckBox12 = poleWyboru("CheckBox12", QStringLiteral("drukuj tylko 1 formularz:"));
     rbGorne = nazwany(new QRadioButton(QStringLiteral("Górne")), "rbGorne");
     rbDolne = nazwany(new QRadioButton(QStringLiteral("Dolne")), "rbDolne");
@@ -148,6 +148,7 @@ void TFrmDrukuj::zbudujWidoki() {
 
 void TFrmDrukuj::UstawFolder(const QString& folder, const QStringList& maski) {
     folder_ = folder;
+    maski_ = maski;
     const QSignalBlocker blokada(FileListBox1);
     FileListBox1->clear();
     FileListBox1->addItems(
@@ -157,13 +158,8 @@ void TFrmDrukuj::UstawFolder(const QString& folder, const QStringList& maski) {
 
 void TFrmDrukuj::ZaznaczPlik(const QString& sciezka) {
     const QFileInfo info(sciezka);
-    const QStringList maski = [this] {
-        QStringList m;
-        return m;
-    }();
-    (void)maski;
     if (QDir(info.absolutePath()) != QDir(folder_))
-        UstawFolder(info.absolutePath(), QDir(folder_).nameFilters());
+        UstawFolder(info.absolutePath(), maski_);
     const auto znalezione = FileListBox1->findItems(info.fileName(), Qt::MatchExactly);
     if (!znalezione.isEmpty())
         FileListBox1->setCurrentItem(znalezione.first());

@@ -38,8 +38,7 @@ public:
     QListWidget* FileListBox1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
     QWidget* pnlOpcje;
-    QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox5, *CheckBox11, *CheckBox8,
-        *CheckBox12;
+    QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox5, *CheckBox11, *CheckBox8, *CheckBox12;
     QRadioButton *rbGorne, *rbDolne, *rbLewy, *rbPrawy;
     QGroupBox* gbMarginesy;
     QSpinBox *SpinEdit1, *SpinEdit2;
@@ -51,6 +50,7 @@ private:
 
     KontekstDrukowania& kontekst_;
     QString folder_;
+    QStringList maski_;
 };
 
 } // namespace kw
