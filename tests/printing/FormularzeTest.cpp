@@ -125,5 +125,51 @@ TEST(Formularze, EachFormRendersToAPicture) {
     }
 }
 
+std::vector<OperacjaRysowania> Narysuj(const QString& nazwa, Ustawienia& u) {
+    const TTransfer t = PelnyPrzelew();
+    const QString wzor = QStringLiteral(KW_SOURCE_DIR "/dist/") + nazwa;
+    RecordingCanvas canvas(600, 600);
+    RysujPrzelew(canvas, CzytajWzor(wzor), wzor, ZrodloWydruku{t, u, QString()},
+                 PolitykaWzoru::Wydruk());
+    return canvas.operacje(OperacjaRysowania::Rodzaj::TekstWRamce);
+}
+
+TEST(Formularze, EnvelopePutsTheSenderAtItsMarginsAndTheAddresseeAfterChm) {
+    Ustawienia u = UstawieniaPelne();
+    u.MarginesLewy = 5;
+    u.MarginesGorny = 5;
+    const auto teksty = Narysuj(QStringLiteral("koperta.kop"), u);
+    ASSERT_EQ(teksty.size(), 8u);
+    EXPECT_EQ(teksty[0].tekst, QStringLiteral("NADAWCA LINIA 1 Ż"));
+    EXPECT_EQ(teksty[0].p1, QPoint(118, 118));
+    EXPECT_EQ(teksty[4].tekst, QStringLiteral("ADRESAT LINIA 1 Ż"));
+    EXPECT_EQ(teksty[4].p1, QPoint(1654, 1181)); // 70 mm, 50 mm
+    EXPECT_FALSE(CzyWzorPionowy(CzytajWzor(QStringLiteral(KW_SOURCE_DIR "/dist/koperta.kop")), u));
+    u.OrientacjaKoperty = false;
+    EXPECT_TRUE(CzyWzorPionowy(CzytajWzor(QStringLiteral(KW_SOURCE_DIR "/dist/koperta.kop")), u));
+
+    u.DrukujNadawce = false;
+    const auto bezNadawcy = Narysuj(QStringLiteral("koperta.kop"), u);
+    ASSERT_EQ(bezNadawcy.size(), 4u);
+    EXPECT_EQ(bezNadawcy[0].tekst, QStringLiteral("ADRESAT LINIA 1 Ż"));
+}
+
+// The lower right form alone, with the smaller spacing, lies where it lies on the full page,
+// moved by the block shift.
+TEST(Formularze, LowerRightFormAloneKeepsItsPlaceAndTheBlockShift) {
+    const QString nazwa = QStringLiteral("Przelew ogólny - 4 na stronie A4.wzo");
+    Ustawienia wszystkie = UstawieniaPelne();
+    const auto pelna = Narysuj(nazwa, wszystkie);
+    Ustawienia jeden = UstawieniaPelne();
+    jeden.DrukujTylkoDwie = jeden.DrukujTylkoJeden = true;
+    jeden.DrukujTylkoGorne = jeden.DrukujTylkoLewy = false;
+    jeden.MniejszyOdstepBR = true;
+    const auto prawyDolny = Narysuj(nazwa, jeden);
+    ASSERT_EQ(prawyDolny.size() * 4, pelna.size());
+    const OperacjaRysowania& oczekiwany = pelna[pelna.size() - prawyDolny.size()];
+    EXPECT_EQ(prawyDolny[0].tekst, oczekiwany.tekst);
+    EXPECT_EQ(prawyDolny[0].p1, oczekiwany.p1 + QPoint(0, 35));
+}
+
 } // namespace
 } // namespace kw
