@@ -12,7 +12,7 @@ namespace kw {
 // text. Nothing is cached: every call reads the transfer and the settings anew.
 QString WartoscPola(const QString& kod, const TTransfer& przelew, const Ustawienia& ustawienia);
 
-// Every code WartoscPola knows, in the order of the form: payer, payee, ZUS and tax, amount.
+// Every code WartoscPola knows, each once.
 const QStringList& KodyPol();
 
 } // namespace kw
