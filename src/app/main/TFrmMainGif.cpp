@@ -14,6 +14,8 @@ void TFrmMain::bbtmGIFClick() {
     const QString rodzaj = rbPodatku->isChecked() ? RodzajPrzelewu::Podatek
                            : rbZUS->isChecked()   ? RodzajPrzelewu::ZUS
                                                   : RodzajPrzelewu::Ogolny;
+    // The history records the file under the kind it was made with.
+    rodzaj_ = rodzaj;
     OpcjeWydruku opcje;
     const auto wybierz = [this, &rodzaj, &opcje]() -> std::optional<QString> {
         if (!wybierzWzor(QLatin1Char('@') + rodzaj, opcje))
