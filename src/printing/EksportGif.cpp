@@ -1,12 +1,12 @@
 #include "printing/EksportGif.h"
 
 #include "app/tabele/KursorKlepsydry.h"
-#include "app/zmienne/KontrolaKont.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
 #include "printing/BladWzoru.h"
 #include "printing/ObrazStrony.h"
 #include "printing/ZapisGif.h"
+#include "printing/dialog/KontrolaWydruku.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,24 +16,7 @@ namespace kw {
 
 namespace {
 
-const Kwota NajmniejszaKwota = Kwota::zGroszy(1);
-
-// The warnings of printing; false when the user does not want a file of a zero transfer.
-bool SprawdzPrzedEksportem(const TTransfer& t, QWidget* rodzic) {
-    SprawdzKontaPrzelewu(t.KONTOD, t.KONTOW, rodzic);
-    bool dalej = true;
-    if (t.KWOTA < NajmniejszaKwota) {
-        dalej = Zapytaj(QStringLiteral("Wartość przelewu <= 0,00 zł.\r\n"
-                                       "Czy mimo to utworzyć plik przelewu ?"),
-                        QStringLiteral("UWAGA !"), rodzic);
-    }
-    if (CzyStareKontoZUS(t.KONTOW)) {
-        PokazKomunikat({QStringLiteral("PRZELEW NA NIEAKTUALNE KONTO ZUS !"),
-                        QStringLiteral("UWAGA"), Ikona::Informacja},
-                       rodzic);
-    }
-    return dalej;
-}
+const QString PytanieEksportu = QStringLiteral("Czy mimo to utworzyć plik przelewu ?");
 
 QString WybierzPlikGif(QWidget* rodzic) {
     ZapytanieOPlik z;
@@ -74,7 +57,7 @@ int KonwertujStronyDoGif(const QString& folderDanych, const QString& plikGif) {
 }
 
 bool EksportujPrzelewDoGif(const ZadanieEksportuGif& z) {
-    if (!SprawdzPrzedEksportem(z.zrodlo.przelew, z.rodzic))
+    if (!SprawdzPrzedWydrukiem(z.zrodlo.przelew, PytanieEksportu, z.rodzic))
         return false;
     const QString plikGif = WybierzPlikGif(z.rodzic);
     if (plikGif.isEmpty())
