@@ -201,5 +201,16 @@ TEST_F(DrukujTest, ABrokenTemplateIsReportedAndNothingIsRecorded) {
     EXPECT_TRUE(zbiorowka().empty());
 }
 
+TEST_F(DrukujTest, StartingTheWindowRemovesObsoleteTemplates) {
+    const QString nowy = dir.file(QStringLiteral("Przelew nowy.wzo"));
+    const QString stary = dir.file(QStringLiteral("Przelew podatku BR 2004.wzp"));
+    dir.write(QStringLiteral("Przelew nowy.wzo"), "x");
+    dir.write(QStringLiteral("Przelew podatku BR 2004.wzp"), "x");
+    auto drugie = uruchom();
+    EXPECT_FALSE(QFileInfo::exists(nowy));
+    EXPECT_EQ(QFileInfo::exists(stary), QDate::currentDate().month() <= 2);
+    drugie->FormClose();
+}
+
 } // namespace
 } // namespace kw::test
