@@ -219,6 +219,77 @@ TEST_F(Conversions, StepDLeavesTheHistoryAloneWhenItCannotBeMovedAside) {
     EXPECT_EQ(readRows(p.data(), QStringLiteral("histope_.dbf")).size(), 1u);
 }
 
+// Every failure of steps B and D names its table; the step goes on with the other tables.
+TEST(ConversionFailures, EachTableReportsItsOwnMessage) {
+    enum class Fault { AsideExists, TooWide };
+    struct Case {
+        char step;
+        QString table;
+        QString aside;
+        Fault fault;
+        QString message;
+    };
+    const QString TooWideAmount = QStringLiteral("123456789012345");
+    const std::vector<Case> cases{
+        {'D', PlikTabeli::Zbiorowka, "zbiorow_.dbf", Fault::AsideExists,
+         "Bład konwersji pliku Zbiorowk.dbf"},
+        {'D', PlikTabeli::Paczka, "paczka_.dbf", Fault::AsideExists,
+         "Bład konwersji pliku Paczka2.dbf"},
+        {'D',
+         PlikTabeli::Historia,
+         {},
+         Fault::TooWide,
+         "Konwersja zbioru HISTOPER przebiegła niepomyślnie !"},
+        {'D',
+         PlikTabeli::Zbiorowka,
+         {},
+         Fault::TooWide,
+         "Konwersja zbioru Zbiorówki przebiegła niepomyślnie !"},
+        {'D',
+         PlikTabeli::Paczka,
+         {},
+         Fault::TooWide,
+         "Konwersja zbioru Paczka2.dbf przebiegła niepomyślnie !"},
+        {'B',
+         PlikTabeli::Zbiorowka,
+         {},
+         Fault::TooWide,
+         "Konwersja ZBIORÓWKI przebiegła niepomyślnie !"},
+        {'B',
+         PlikTabeli::Historia,
+         {},
+         Fault::TooWide,
+         "Konwersja HISTORII OPERACJI przebiegła niepomyślnie !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        ProgramFolder p;
+        const std::size_t columns = c.step == 'D' ? 28 : 30;
+        for (const QString& table : {PlikTabeli::Historia, PlikTabeli::Zbiorowka}) {
+            const bool faulty = table == c.table && c.fault == Fault::TooWide;
+            writeTable(p.data(), table,
+                       olderLayout(transfers(), columns, {{"KWOTA", 20}, {"NIPD", 10}}),
+                       {{{"KWOTA", faulty ? TooWideAmount : QStringLiteral("1")}}});
+        }
+        const bool faultyPackage = c.table == PlikTabeli::Paczka && c.fault == Fault::TooWide;
+        writeTable(p.data(), PlikTabeli::Paczka,
+                   olderLayout(SchematPaczki().kolumny, 20, {{"KWOTA", 20}}),
+                   {{{"KWOTA", faultyPackage ? TooWideAmount : QStringLiteral("1")}}});
+        if (c.fault == Fault::AsideExists)
+            writeTable(p.data(), c.aside, transfers());
+        ScriptedMessages boxes;
+        if (c.step == 'D') {
+            boxes.expect(WarningD, Modyfikacja).expect(c.message, Kwitarka);
+            KonwersjaHistoriiD(p.folders());
+        } else {
+            writeTable(p.folders().kontrahenci, PlikTabeli::Kontrahenci,
+                       olderLayout(contractors(), 21, {{"NIP", 10}}));
+            boxes.expect(c.message, Kwitarka);
+            KonwersjaKontrahentowB(p.folders());
+        }
+    }
+}
+
 TEST_F(Conversions, StepEAddsTheLastColumn) {
     writeHistory(olderLayout(transfers(), 29), OldTransfers);
     ScriptedMessages boxes;
