@@ -69,21 +69,9 @@ TEST_F(HistoriaTest, QuotationMarksAreStoredAndLoadedAsTwoApostrophes) {
 }
 
 TEST_F(HistoriaTest, LoadingFollowsTheKindAndLeavesCurrencyDateAndSplitPayment) {
-    TTransfer podatek = PrzykladowyPrzelew();
-    podatek.TYP_WYDRUK = QStringLiteral("WZP");
-    podatek.TYP_IDENTD_PODAT = QStringLiteral("N - NIP");
-    podatek.IDENTYFIKD_PODAT = QStringLiteral("5260250274");
-    podatek.OKRES = QStringLiteral("26M11");
-    podatek.SYMB_FORM = QStringLiteral("VAT7");
-    podatek.IDENT_ZOBO = QStringLiteral("ZOB-1");
-    zapisz(podatek);
-    TTransfer zus = PrzykladowyPrzelew();
-    zus.TYP_WYDRUK = QStringLiteral("WZZ");
-    zus.NAZWADSKR1 = QStringLiteral("KOWALSKI");
-    zus.TYP_IDENTD_ZUS = QStringLiteral("P");
-    zus.IDENTYFIKD_ZUS = QStringLiteral("80010112345");
+    zapisz(PrzelewZDanymiZUSIPodatku(QStringLiteral("WZP")));
+    TTransfer zus = PrzelewZDanymiZUSIPodatku(QStringLiteral("WZZ"));
     zus.TYP_WPLATY = QStringLiteral("S");
-    zus.NRDEKLARA = QStringLiteral("01");
     zus.DEKLARACJA = QString();
     zapisz(zus);
     zapisz(nazwany("OSTATNI"));
@@ -101,9 +89,10 @@ TEST_F(HistoriaTest, LoadingFollowsTheKindAndLeavesCurrencyDateAndSplitPayment) 
     EXPECT_TRUE(okno->rbZUS->isChecked());
     EXPECT_EQ(okno->Rodzaj(), QStringLiteral("WZZ"));
     TTransfer p = okno->Przelew();
-    EXPECT_EQ(p.NAZWADSKR1, QStringLiteral("KOWALSKI"));
+    EXPECT_EQ(p.NAZWADSKR1, QStringLiteral("KOWALSKI JAN"));
     EXPECT_EQ(p.TYP_IDENTD_ZUS, QStringLiteral("P"));
     EXPECT_EQ(p.IDENTYFIKD_ZUS, QStringLiteral("80010112345"));
+    EXPECT_EQ(p.TYP_WPLATY, QStringLiteral("S"));
     EXPECT_EQ(p.DEKLARACJA, QStringLiteral("122025")); // an empty column keeps the month
     EXPECT_EQ(p.OKRES, QString());
     EXPECT_EQ(okno->ComboBox1->count(), 0);
@@ -116,7 +105,7 @@ TEST_F(HistoriaTest, LoadingFollowsTheKindAndLeavesCurrencyDateAndSplitPayment) 
     EXPECT_EQ(p.IDENTYFIKD_PODAT, QStringLiteral("5260250274"));
     EXPECT_EQ(p.OKRES, QStringLiteral("26M11"));
     EXPECT_EQ(p.SYMB_FORM, QStringLiteral("VAT7"));
-    EXPECT_EQ(p.IDENT_ZOBO, QStringLiteral("ZOB-1"));
+    EXPECT_EQ(p.IDENT_ZOBO, QStringLiteral("Dekl. 11/2026"));
     for (const QString& zus : {p.NAZWADSKR1, p.TYP_IDENTD_ZUS, p.IDENTYFIKD_ZUS, p.TYP_WPLATY,
                                p.NRDEKLARA, p.DEKLARACJA})
         EXPECT_EQ(zus, QString());
