@@ -45,11 +45,13 @@ void uporzadkuj(const Porzadkowana& p) {
     otworzPonownie(p);
 }
 
-// After a failure the window must get its table back; the first error is the one to report.
+// After a failure the window must get its table back, shared; the first error is the one to
+// report.
 void przywroc(const Porzadkowana& p) {
-    if (p.tabela.Active())
+    if (p.tabela.Active() && !p.tabela.Mode().exclusive)
         return;
     try {
+        p.tabela.Close();
         otworzPonownie(p);
     } catch (const dbf::Error&) {
         return;
