@@ -419,7 +419,7 @@ TEST_F(FrmMainTest, WindowPositionIsKeptInSectionMain) {
 TEST_F(FrmMainTest, CommandsNotAvailableYetAreDisabledButVisible) {
     auto okno = start();
     okno->show();
-    for (const char* name : {"bbtnDrukuj", "BitBtn6", "BitBtn2", "BitBtn5", "bbtnImportuj"}) {
+    for (const char* name : {"BitBtn6", "BitBtn2", "BitBtn5", "bbtnImportuj"}) {
         auto* b = okno->findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(b, nullptr) << name;
         EXPECT_TRUE(b->isVisible()) << name;
