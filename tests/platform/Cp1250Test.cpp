@@ -8,7 +8,9 @@ namespace {
 TEST(Cp1250, PolishLettersRoundTrip) {
     const QString polish = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
     const QByteArray bytes = toCp1250(polish);
-    EXPECT_EQ(bytes, QByteArray("\xb9\xe6\xea\xb3\xf1\xf3\x9c\x9f\xbf\xa5\xc6\xca\xa3\xd1\xd3\x8c\x8f\xaf"));
+    EXPECT_EQ(
+        bytes,
+        QByteArray("\xb9\xe6\xea\xb3\xf1\xf3\x9c\x9f\xbf\xa5\xc6\xca\xa3\xd1\xd3\x8c\x8f\xaf"));
     EXPECT_EQ(fromCp1250(bytes), polish);
 }
 
@@ -20,7 +22,8 @@ TEST(Cp1250, EveryByteSurvivesARoundTrip) {
 }
 
 TEST(Cp1250, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-    EXPECT_EQ(toCp1250(QStringLiteral("a€b中")), QByteArray("a\x80" "b?"));
+    EXPECT_EQ(toCp1250(QStringLiteral("a€b中")), QByteArray("a\x80"
+                                                            "b?"));
 }
 
 } // namespace

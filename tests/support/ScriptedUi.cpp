@@ -20,7 +20,9 @@ void installFailingResponders() {
     });
 }
 
-void ScriptedUiEnvironment::SetUp() { installFailingResponders(); }
+void ScriptedUiEnvironment::SetUp() {
+    installFailingResponders();
+}
 
 ScriptedMessages::ScriptedMessages() {
     UstawResponderKomunikatow([this](const Komunikat& k) {
@@ -77,7 +79,9 @@ ScriptedModals::ScriptedModals() {
     });
 }
 
-ScriptedModals::~ScriptedModals() { installFailingResponders(); }
+ScriptedModals::~ScriptedModals() {
+    installFailingResponders();
+}
 
 ScriptedModals& ScriptedModals::on(const QString& className, std::function<int(QDialog&)> h) {
     handlers_[className].push_back(std::move(h));
