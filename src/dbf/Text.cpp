@@ -76,6 +76,13 @@ std::string mapBytes(std::string_view text, const std::array<unsigned char, 256>
 
 } // namespace
 
+char16_t Cp1250ToUnicode(unsigned char byte) {
+    if (byte < 0x80)
+        return byte;
+    const std::uint16_t cp = kHighHalf[byte - 0x80];
+    return cp == 0 ? byte : cp;
+}
+
 std::string Utf8(std::string_view cp1250) {
     std::string out;
     out.reserve(cp1250.size());

@@ -5,6 +5,10 @@
 
 namespace kw::dbf {
 
+// The code point of a Windows-1250 byte. The five bytes the code page leaves undefined map to
+// the C1 controls of the same value, as Windows maps them, so every byte survives a round trip.
+char16_t Cp1250ToUnicode(unsigned char byte);
+
 // Windows-1250 bytes as UTF-8, for error messages that quote table contents.
 std::string Utf8(std::string_view cp1250);
 
