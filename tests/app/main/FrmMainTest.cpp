@@ -370,6 +370,15 @@ TEST_F(FrmMainTest, RestoresTheTransferSavedByTheWindowsProgram) {
     EXPECT_TRUE(okno->ustawienia().DrukKreski);
 }
 
+TEST_F(FrmMainTest, DamagedConfigStartsWithDefaults) {
+    QByteArray junk(5 * 1024 * 1024, 'x');
+    junk.prepend("[Parametry]\r\nFaktorLinii=abc\r\nbez znaku rownosci\r\n\0\xff\xfe[");
+    dir.write("CONFIG.INI", junk);
+    auto okno = start();
+    EXPECT_EQ(okno->ustawienia().FaktorLinii, 10);
+    EXPECT_EQ(okno->ustawienia().TytulOgolnyLeft, 327);
+}
+
 TEST_F(FrmMainTest, EveryKeySurvivesARestart) {
     writeConfig("[Parametry]\nDrukKreski=1\nMaxHistoriaTytulem=12\nFaktorLinii=7\nDrukarka=I\n"
                 "PolskieZnaki=L\nSplitPayment=1\nTytulOgolnyLeft=200\nCzyDrukowacGwiadki=0\n"
