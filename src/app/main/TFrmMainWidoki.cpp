@@ -154,8 +154,11 @@ void TFrmMain::zbudujWidoki() {
         auto* g = new QGridLayout(gbOgolny);
         ComboBox3 = lista(gbOgolny, QStringLiteral("ComboBox3"), 70);
         ComboBox4 = lista(gbOgolny, QStringLiteral("ComboBox4"), 70);
-        ComboBox3->setMaxVisibleItems(12);
-        ComboBox4->setMaxVisibleItems(12);
+        for (QComboBox* tytul : {ComboBox3, ComboBox4}) {
+            tytul->setMaxVisibleItems(12);
+            // A title line holds 70 characters; the list must show them, not the widest item.
+            tytul->setMinimumContentsLength(60);
+        }
         SpeedButton1 =
             szybki(gbOgolny, QStringLiteral("SpeedButton1"), QStringLiteral("tytuły płatności"));
         SpeedButton2 =
