@@ -2,6 +2,9 @@
 // shows its window and closes, against an empty Qt window started the same way.
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -26,11 +29,23 @@ void BM_EmptyQtWindow(benchmark::State& state) {
     runProcess(state, QStringLiteral(KW_EMPTY_WINDOW), {});
 }
 
+// A copy of the staged program folder, so the runs change nothing of the build.
+void copyProgramFolder(const QString& to) {
+    const QString from = QStringLiteral(KW_PROGRAM_DIR);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+    }
+}
+
 void BM_KwitarkaStartUp(benchmark::State& state) {
     QTemporaryDir dir;
-    QDir().mkpath(dir.path());
+    copyProgramFolder(dir.path());
     runProcess(state, QStringLiteral(KW_PROGRAM),
-               {QStringLiteral("AUTO"), QStringLiteral("--dir"), QStringLiteral(KW_PROGRAM_DIR)});
+               {QStringLiteral("AUTO"), QStringLiteral("--dir"), dir.path()});
 }
 
 BENCHMARK(BM_EmptyQtWindow)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -8,11 +8,22 @@
 namespace kw::test {
 namespace {
 
+// What the build ships, without what running the program there left behind (`make run` uses
+// the staged folder as its program folder).
+bool shipped(const QString& relativePath) {
+    const QString first = relativePath.section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty);
+    for (const char* left : {"kwitarka", "kwitarka-cli", "CONFIG.INI", "Dane", "kontpath.dat"}) {
+        if (first.compare(QLatin1String(left), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
+}
+
 void copyTree(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
-        if (QFileInfo(src).fileName() == QLatin1String("kwitarka"))
+        if (!shipped(src.mid(from.size())))
             continue;
         const QString dst = to + src.mid(from.size());
         QDir().mkpath(QFileInfo(dst).path());
