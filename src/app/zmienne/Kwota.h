@@ -46,7 +46,7 @@ private:
     std::int64_t v_ = 0;
 };
 
-// Halves to even, as the specification's Round does (Banker's rounding).
+// Halves to even (banker's rounding), as the forms' coordinates and the amounts need.
 std::int64_t ZaokraglijPolowyDoParzystej(std::int64_t licznik, std::int64_t mianownik);
 
 } // namespace kw
