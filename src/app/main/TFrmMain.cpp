@@ -108,11 +108,8 @@ QString TFrmMain::PlikKonfiguracji() const {
     return ZnajdzPlik(srodowisko_.folderProgramu, QStringLiteral("CONFIG.INI"));
 }
 
-bool TFrmMain::sprawdzGlebieKolorow() {
-    if (srodowisko_.BezSprawdzaniaKolorow())
-        return true;
-    const QScreen* ekran = QGuiApplication::primaryScreen();
-    if (!ekran || ekran->depth() >= 8)
+bool TFrmMain::SprawdzGlebieKolorow(int bityNaPiksel) {
+    if (srodowisko_.BezSprawdzaniaKolorow() || bityNaPiksel >= 8)
         return true;
     PokazKomunikat(
         {QStringLiteral("Program może działać jedynie w trybie 256 kolorów (lub więcej).\r\n"
@@ -124,7 +121,8 @@ bool TFrmMain::sprawdzGlebieKolorow() {
 }
 
 bool TFrmMain::FormCreate() {
-    if (!sprawdzGlebieKolorow())
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    if (ekran && !SprawdzGlebieKolorow(ekran->depth()))
         return false;
     setWindowTitle(srodowisko_.TytulOkna());
     przygotujTabele();

@@ -39,6 +39,8 @@ public:
 
     // Prepares the data and restores the last transfer; false means the program must end.
     bool FormCreate();
+    // Fewer than 8 bits per pixel end the program, unless started with "NC".
+    bool SprawdzGlebieKolorow(int bityNaPiksel);
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
@@ -120,7 +122,6 @@ private:
     void wypelnijListeBankow(QComboBox* lista, const Kontrahent& k);
     void wyczyscDluznika();
     void wyczyscWierzyciela();
-    bool sprawdzGlebieKolorow();
     void pokazPomoc();
     void przygotujTabele();
     void zamknijTabele();

@@ -51,6 +51,27 @@ TEST_F(FrmMainTest, StartsWithCaptionTodayAndTheGeneralKind) {
     EXPECT_TRUE(QFileInfo(dir.file("Dane")).isDir());
 }
 
+TEST_F(FrmMainTest, ScreensWithFewerThan256ColoursEndTheProgramUnlessNC) {
+    struct Case {
+        const char* parametr;
+        int depth;
+        bool goesOn;
+    } cases[] = {
+        {"", 4, false}, {"", 8, true}, {"", 24, true}, {"nc", 4, true}, {"AUTO", 1, false}};
+    for (const auto& c : cases) {
+        const QStringList parametry =
+            *c.parametr ? QStringList{QString::fromLatin1(c.parametr)} : QStringList{};
+        TFrmMain okno(InicjujSrodowisko(dir.path(), parametry));
+        test::ScriptedMessages boxes;
+        if (!c.goesOn)
+            boxes.expect(QStringLiteral("Program może działać jedynie w trybie 256 kolorów (lub "
+                                        "więcej).\r\nProszę zmienić ustawienia karty graficznej "
+                                        "i ponownie uruchomić program"),
+                         QStringLiteral("Nieprawidłowe ustawienie dla karty graficznej"));
+        EXPECT_EQ(okno.SprawdzGlebieKolorow(c.depth), c.goesOn) << c.parametr << " " << c.depth;
+    }
+}
+
 TEST_F(FrmMainTest, WithoutConfigTheContractorCodesAreZero) {
     auto okno = start();
     EXPECT_EQ(okno->KodDluznika(), 0);
