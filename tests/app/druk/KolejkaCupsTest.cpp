@@ -14,7 +14,8 @@
 namespace kw::test {
 namespace {
 
-// Every print job of the program is titled "KWITARKA", so a job is told by its number.
+// Every print job of the program is titled "KWITARKA", so a job is told by its number; the
+// dot-matrix tests, running beside these, send raw jobs of that title too, hence the PDF test.
 QSet<QString> ZadaniaKwitarki() {
     const QDir dir(cupsCaptureDir());
     QSet<QString> zadania;
@@ -32,8 +33,11 @@ std::optional<QByteArray> NoweZadanie(const QSet<QString>& wczesniej) {
     while (zegar.elapsed() < 20000) {
         for (const QString& z : ZadaniaKwitarki()) {
             QFile bin(QDir(cupsCaptureDir()).filePath(z + QStringLiteral(".bin")));
-            if (!wczesniej.contains(z) && bin.open(QIODevice::ReadOnly))
-                return bin.readAll();
+            if (wczesniej.contains(z) || !bin.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray zawartosc = bin.readAll();
+            if (zawartosc.startsWith("%PDF"))
+                return zawartosc;
         }
         QThread::msleep(50);
     }
@@ -56,8 +60,7 @@ TEST_F(KolejkaCupsTest, TheFourFormPageReachesTheSpooler) {
     okno->bbtnDrukuj->click();
 
     const auto zadanie = NoweZadanie(wczesniej);
-    ASSERT_TRUE(zadanie.has_value()) << "no job reached the queue";
-    EXPECT_TRUE(zadanie->startsWith("%PDF")) << zadanie->left(16).toStdString();
+    ASSERT_TRUE(zadanie.has_value()) << "no PDF job reached the queue";
     const QString plik = dir.file(QStringLiteral("zadanie.pdf"));
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
