@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString Wzor = QStringLiteral(KW_SOURCE_DIR "/dist/Przelew ogólny - 4 na stronie A4.wzo");
+const QString Wzor = QStringLiteral(KW_SOURCE_DIR "/dist/Przelew ogólny BR - 4 na stronie A4.wzo");
 
 kw::TTransfer Przelew() {
     kw::TTransfer t;

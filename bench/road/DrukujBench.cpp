@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString Wzor = QStringLiteral("Przelew ogólny - 4 na stronie A4.wzo");
+const QString Wzor = QStringLiteral("Przelew ogólny BR - 4 na stronie A4.wzo");
 
 void KopiujFolder(const QString& z, const QString& doFolderu) {
     QDirIterator it(z, QDir::Files, QDirIterator::Subdirectories);

@@ -157,7 +157,7 @@ TEST(Formularze, EnvelopePutsTheSenderAtItsMarginsAndTheAddresseeAfterChm) {
 // The lower right form alone, with the smaller spacing, lies where it lies on the full page,
 // moved by the block shift.
 TEST(Formularze, LowerRightFormAloneKeepsItsPlaceAndTheBlockShift) {
-    const QString nazwa = QStringLiteral("Przelew ogólny - 4 na stronie A4.wzo");
+    const QString nazwa = QStringLiteral("Przelew ogólny BR - 4 na stronie A4.wzo");
     Ustawienia wszystkie = UstawieniaPelne();
     const auto pelna = Narysuj(nazwa, wszystkie);
     Ustawienia jeden = UstawieniaPelne();

@@ -23,8 +23,8 @@ namespace test {
 
 const QString OknoDrukowania = QStringLiteral("kw::TFrmDrukuj");
 const QString OknoZbiorowki = QStringLiteral("kw::TfrmDoZbiorowkiQuery");
-const QString WzorOgolny4 = QStringLiteral("Przelew ogólny - 4 na stronie A4.wzo");
-const QString WzorPodatku4 = QStringLiteral("Przelew do urzędu skarbowego - 4 na stronie A4.wzp");
+const QString WzorOgolny4 = QStringLiteral("Przelew ogólny BR - 4 na stronie A4.wzo");
+const QString WzorPodatku4 = QStringLiteral("Przelew do urzędu skarbowego BR - 4 na stronie A4.wzp");
 
 // Two accounts that pass the NRB check.
 QString KontoDluznika();
