@@ -46,7 +46,9 @@ struct Ustawienia {
     int TypHomeBank = 2;
     bool Przypominaj = true;
     bool UstawHaslo = false;
-    QString Haslo; // an argon2id hash, never the password itself
+    // The entry password as an argon2id hash; a value written by older versions is kept as read
+    // until the password is set again.
+    QString Haslo;
     int ZnakiIgnorowane = 0;
     bool PrzelewyZbiorowAutoDoHistorii = true;
     bool SortujWgNazw = true;
