@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "app/tabele/Foldery.h"
+#include "app/zmienne/Znaki.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -21,17 +22,14 @@ void czytajDystrybutora(Srodowisko& s) {
     s.kontaktDystrybutora = linie->value(1);
 }
 
-QString Dwucyfrowo(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 void ustawWersje(Srodowisko& s) {
     s.wersjaKrotka =
-        QStringLiteral("ver.%1.%2").arg(version::Major).arg(Dwucyfrowo(version::Minor));
-    s.wydanie = Dwucyfrowo(version::Release);
-    s.wersjaPelna = QStringLiteral("%1.%2.%3")
-                        .arg(version::Major)
-                        .arg(Dwucyfrowo(version::Minor), Dwucyfrowo(version::Release));
+        QStringLiteral("ver.%1.%2").arg(version::Major).arg(UzupelnijZerami(version::Minor, 2));
+    s.wydanie = UzupelnijZerami(version::Release, 2);
+    s.wersjaPelna =
+        QStringLiteral("%1.%2.%3")
+            .arg(version::Major)
+            .arg(UzupelnijZerami(version::Minor, 2), UzupelnijZerami(version::Release, 2));
 }
 
 void ustawCelEksportu(Srodowisko& s) {

@@ -211,22 +211,11 @@ void TFrmMain::czytajKonfiguracje() {
     kodDluznika_ = k.KodDluznika;
     if (!k.plikIstnial)
         return;
-    TTransfer p = Przelew();
-    const TTransfer& z = k.przelew;
-    p.NAZWAW1 = z.NAZWAW1, p.NAZWAW2 = z.NAZWAW2, p.ADRESW = z.ADRESW, p.BANKW = z.BANKW;
-    p.KONTOW = z.KONTOW;
-    p.NAZWAD1 = z.NAZWAD1, p.NAZWAD2 = z.NAZWAD2, p.ADRESD = z.ADRESD, p.BANKD = z.BANKD;
-    p.KONTOD = z.KONTOD;
-    p.TYTULEM1 = z.TYTULEM1, p.TYTULEM2 = z.TYTULEM2;
-    p.NAZWADSKR1 = z.NAZWADSKR1, p.NAZWADSKR2 = z.NAZWADSKR2, p.NIPD = z.NIPD;
-    p.TYP_WPLATY = z.TYP_WPLATY, p.TYP_IDENTD_ZUS = z.TYP_IDENTD_ZUS;
-    p.IDENTYFIKD_ZUS = z.IDENTYFIKD_ZUS, p.DEKLARACJA = z.DEKLARACJA, p.NRDEKLARA = z.NRDEKLARA;
-    p.NR_DECYZJI = z.NR_DECYZJI;
-    p.TYP_IDENTD_PODAT = z.TYP_IDENTD_PODAT, p.IDENTYFIKD_PODAT = z.IDENTYFIKD_PODAT;
-    p.OKRES = z.OKRES, p.SYMB_FORM = z.SYMB_FORM, p.IDENT_ZOBO = z.IDENT_ZOBO;
     ustawListeBankow(ComboBox2, k.bankiWierzyciela);
     ustawListeBankow(ComboBox1, k.bankiDluznika);
-    UstawPrzelew(p);
+    // Read while the window is still as built: what CONFIG.INI does not keep (amount, date,
+    // split-payment fields) gets TTransfer's defaults, which are the window's own.
+    UstawPrzelew(k.przelew);
 }
 
 void TFrmMain::zapiszKonfiguracje() {
@@ -382,14 +371,18 @@ void TFrmMain::wypelnijListeBankow(QComboBox* lista, const Kontrahent& k) {
         lista->addItem(k.BANK2, k.KONTO2);
 }
 
+void TFrmMain::wypelnijStrone(const PolaStrony& pola, const Kontrahent& k) {
+    pola.nazwa1->setText(bezPoczatku(k.NAZWA1, ustawienia_.ZnakiIgnorowane));
+    pola.nazwa2->setText(k.NAZWA2);
+    pola.adres->setText(k.ADRES);
+    wypelnijListeBankow(pola.bank, k);
+    pola.bank->setEditText(k.BANK1);
+    pola.konto->setText(k.KONTO1);
+}
+
 void TFrmMain::WypelnijDluznika(const Kontrahent& k) {
     kodDluznika_ = k.KOD;
-    Edit1->setText(bezPoczatku(k.NAZWA1, ustawienia_.ZnakiIgnorowane));
-    Edit2->setText(k.NAZWA2);
-    Edit3->setText(k.ADRES);
-    wypelnijListeBankow(ComboBox1, k);
-    ComboBox1->setEditText(k.BANK1);
-    Edit4->setText(k.KONTO1);
+    wypelnijStrone({Edit1, Edit2, Edit3, ComboBox1, Edit4}, k);
     edtNazwSkr1->setText(k.NAZWASKR1);
     edtNazwSkr2->setText(k.NAZWASKR2);
     edtNIP->setText(k.NIP);
@@ -415,12 +408,7 @@ void TFrmMain::WypelnijWierzyciela(const Kontrahent& k) {
     edtSplitNumerFaktury->clear();
     edtSplitTytulem->clear();
     kodWierzyciela_ = k.KOD;
-    Edit5->setText(bezPoczatku(k.NAZWA1, ustawienia_.ZnakiIgnorowane));
-    Edit6->setText(k.NAZWA2);
-    Edit7->setText(k.ADRES);
-    wypelnijListeBankow(ComboBox2, k);
-    ComboBox2->setEditText(k.BANK1);
-    Edit8->setText(k.KONTO1);
+    wypelnijStrone({Edit5, Edit6, Edit7, ComboBox2, Edit8}, k);
     if (ustawienia_.SplitPayment)
         edtSplitNIP->setText(k.NIP);
     RxCalcEdit1->setValue(Kwota());

@@ -120,6 +120,13 @@ private:
     void zapiszKonfiguracje();
     void wczytajWaluty();
     void wypelnijListeBankow(QComboBox* lista, const Kontrahent& k);
+    // The controls of one side of the transfer, payer or payee.
+    struct PolaStrony {
+        QLineEdit *nazwa1, *nazwa2, *adres;
+        QComboBox* bank;
+        QLineEdit* konto;
+    };
+    void wypelnijStrone(const PolaStrony& pola, const Kontrahent& k);
     void wyczyscDluznika();
     void wyczyscWierzyciela();
     void pokazPomoc();
