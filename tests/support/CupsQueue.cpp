@@ -9,19 +9,22 @@
 namespace kw::test {
 namespace {
 
-std::optional<QByteArray> readJobTitled(const QString& title) {
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The backend renames a job's .bin into place last, so a listed job is complete.
+std::optional<QByteArray> findJob(const JobMatcher& matches, const QStringList& before) {
     const QDir dir(cupsCaptureDir());
-    const QStringList titles =
-        dir.entryList({QStringLiteral("job-*.title")}, QDir::Files, QDir::Name);
-    for (auto it = titles.crbegin(); it != titles.crend(); ++it) {
-        QFile t(dir.filePath(*it));
-        if (!t.open(QIODevice::ReadOnly) || QString::fromUtf8(t.readAll()) != title)
+    const QStringList names = capturedJobNames();
+    for (auto it = names.crbegin(); it != names.crend(); ++it) {
+        if (before.contains(*it))
             continue;
-        QString bin = *it;
-        bin.replace(QLatin1String(".title"), QLatin1String(".bin"));
-        QFile f(dir.filePath(bin));
-        if (f.open(QIODevice::ReadOnly))
-            return f.readAll();
+        const QString title = QString::fromUtf8(readFile(dir.filePath(*it + ".title")));
+        const QByteArray bytes = readFile(dir.filePath(*it + ".bin"));
+        if (matches(title, bytes))
+            return bytes;
     }
     return std::nullopt;
 }
@@ -45,15 +48,29 @@ bool cupsQueueAvailable() {
     return found;
 }
 
-std::optional<QByteArray> waitForCapturedJob(const QString& title, int timeoutMs) {
+QStringList capturedJobNames() {
+    QStringList names =
+        QDir(cupsCaptureDir()).entryList({QStringLiteral("job-*.bin")}, QDir::Files, QDir::Name);
+    for (QString& n : names)
+        n.chop(4);
+    return names;
+}
+
+std::optional<QByteArray> waitForCapturedJob(const JobMatcher& matches, const QStringList& before,
+                                             int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-        if (auto job = readJobTitled(title))
+        if (auto job = findJob(matches, before))
             return job;
         QThread::msleep(50);
     }
     return std::nullopt;
+}
+
+std::optional<QByteArray> waitForCapturedJob(const QString& title, int timeoutMs) {
+    return waitForCapturedJob([&title](const QString& t, const QByteArray&) { return t == title; },
+                              {}, timeoutMs);
 }
 
 } // namespace kw::test

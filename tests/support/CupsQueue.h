@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace kw::test {
@@ -12,8 +14,16 @@ QString cupsQueueName();
 QString cupsCaptureDir();
 bool cupsQueueAvailable();
 
-// The bytes of the job with this title (the document name), once the backend has written them.
-// Give each job a title of its own: tests of several programs print at the same time.
+// The names of the jobs captured so far, to tell a new job from older ones.
+QStringList capturedJobNames();
+
+// The bytes of the newest captured job, not among `before`, whose title (the document name)
+// and bytes satisfy `matches`, once the backend has written them. Tests of several programs
+// print at the same time, so each must recognise its own job.
+using JobMatcher = std::function<bool(const QString& title, const QByteArray& bytes)>;
+std::optional<QByteArray> waitForCapturedJob(const JobMatcher& matches,
+                                             const QStringList& before = {}, int timeoutMs = 20000);
+// The job with a title of its own.
 std::optional<QByteArray> waitForCapturedJob(const QString& title, int timeoutMs = 20000);
 
 } // namespace kw::test

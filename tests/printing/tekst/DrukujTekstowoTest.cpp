@@ -10,10 +10,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace kw {
@@ -65,25 +63,6 @@ TEST_F(DrukujTekstowoTest, ThePrinterGetsWydrukTxtByteForByte) {
     EXPECT_EQ(zadanie->toHex(' '), wydruk.toHex(' '));
 }
 
-// The print routine's jobs all carry the title "KWITARKA": the job is told by its contents.
-std::optional<QByteArray> ZadanieZawierajace(const QByteArray& znacznik) {
-    QElapsedTimer czas;
-    czas.start();
-    while (czas.elapsed() < 20000) {
-        const QDir katalog(test::cupsCaptureDir());
-        for (const QString& plik : katalog.entryList({QStringLiteral("job-*.bin")}, QDir::Files)) {
-            QFile f(katalog.filePath(plik));
-            if (f.open(QIODevice::ReadOnly)) {
-                const QByteArray bajty = f.readAll();
-                if (bajty.contains(znacznik))
-                    return bajty;
-            }
-        }
-        QThread::msleep(50);
-    }
-    return std::nullopt;
-}
-
 TEST_F(DrukujTekstowoTest, ThePrintRoutineHandsADotMatrixTemplateToTheTextMode) {
     ASSERT_TRUE(test::cupsQueueAvailable()) << "run scripts/test-services.sh first";
     QPrinter drukarka;
@@ -91,7 +70,9 @@ TEST_F(DrukujTekstowoTest, ThePrintRoutineHandsADotMatrixTemplateToTheTextMode) 
     const QByteArray znacznik = cel.tytul.toLatin1();
     const QString wzor = Wzor(znacznik.constData());
     DrukujPrzel(wzor, {przelew, ustawienia, QString()}, drukarka);
-    const std::optional<QByteArray> zadanie = ZadanieZawierajace(znacznik);
+    // The print routine's jobs all carry the title "KWITARKA": the job is told by its contents.
+    const std::optional<QByteArray> zadanie = test::waitForCapturedJob(
+        [&znacznik](const QString&, const QByteArray& bajty) { return bajty.contains(znacznik); });
     ASSERT_TRUE(zadanie.has_value());
     const QByteArray oczekiwane = QByteArray::fromHex("1b45 1b4f 1b7000 1b50 1b32 20202020") +
                                   znacznik + QByteArray::fromHex("0d0a 1b46 1b33d8 0d0a");
