@@ -1,25 +1,12 @@
 #include "platform/Cp1250.h"
+#include "support/Cli.h"
 #include "support/TempDir.h"
 
 #include <QImage>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace kw {
 namespace {
-
-struct Wynik {
-    int kod;
-    QString wyjscie, bledy;
-};
-
-Wynik Uruchom(const QStringList& argumenty) {
-    QProcess p;
-    p.start(QStringLiteral(KW_CLI), argumenty);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 class CliDruk : public ::testing::Test {
 protected:
@@ -35,10 +22,11 @@ protected:
 };
 
 TEST_F(CliDruk, FieldsPrintsEveryCodeForTheSavedTransferAndTheSetFields) {
-    const Wynik w = Uruchom({"fields", "--config", dir.file("CONFIG.INI"), "--set", "KWOTA=1234.56",
-                             "--set", "waluta=EUR", "--set", "DATAP=2026-12-12"});
-    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
-    const QStringList linie = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const test::CliResult w =
+        test::runCli({"fields", "--config", dir.file("CONFIG.INI"), "--set", "KWOTA=1234.56",
+                      "--set", "waluta=EUR", "--set", "DATAP=2026-12-12"});
+    ASSERT_EQ(w.exitCode, 0) << w.err.toStdString();
+    const QStringList linie = w.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_TRUE(linie.contains("DN1=[Jan Kowalski]"));
     EXPECT_TRUE(linie.contains("WN1=[Urząd Skarbowy]"));
     EXPECT_TRUE(linie.contains("DKO=[83-10101023-0000261395100000]"));
@@ -49,19 +37,21 @@ TEST_F(CliDruk, FieldsPrintsEveryCodeForTheSavedTransferAndTheSetFields) {
 }
 
 TEST_F(CliDruk, BadArgumentsAreRefused) {
-    EXPECT_EQ(Uruchom({"fields", "--set", "NIEMA=1"}).kod, 2);
-    EXPECT_EQ(Uruchom({"fields", "--set", "KWOTA=abc"}).kod, 2);
-    EXPECT_EQ(Uruchom({"render", dir.file("w.wzo"), "--out", dir.file("x.bmp")}).kod, 2);
-    const Wynik brak = Uruchom({"render", dir.file("nie.wzo"), "--out", dir.file("x.png")});
-    EXPECT_EQ(brak.kod, 1);
+    EXPECT_EQ(test::runCli({"fields", "--set", "NIEMA=1"}).exitCode, 2);
+    EXPECT_EQ(test::runCli({"fields", "--set", "KWOTA=abc"}).exitCode, 2);
+    EXPECT_EQ(test::runCli({"render", dir.file("w.wzo"), "--out", dir.file("x.bmp")}).exitCode, 2);
+    const test::CliResult brak =
+        test::runCli({"render", dir.file("nie.wzo"), "--out", dir.file("x.png")});
+    EXPECT_EQ(brak.exitCode, 1);
 }
 
 TEST_F(CliDruk, RenderWritesEachFormatAndTheSecondPage) {
     for (const char* rozszerzenie : {"png", "gif", "pdf"}) {
         const QString plik = dir.file(QStringLiteral("out.%1").arg(QLatin1String(rozszerzenie)));
-        const Wynik w = Uruchom({"render", "w.wzo", "--config", dir.file("CONFIG.INI"), "--out",
-                                 plik, "--set", "KWOTA=10"});
-        EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+        const test::CliResult w =
+            test::runCli({"render", "w.wzo", "--config", dir.file("CONFIG.INI"), "--out", plik,
+                          "--set", "KWOTA=10"});
+        EXPECT_EQ(w.exitCode, 0) << w.err.toStdString();
         EXPECT_FALSE(dir.read(QStringLiteral("out.%1").arg(QLatin1String(rozszerzenie))).isEmpty());
     }
     EXPECT_EQ(QImage(dir.file("out.png")).size(), QSize(1188, 840));
@@ -72,9 +62,10 @@ TEST_F(CliDruk, RenderWritesEachFormatAndTheSecondPage) {
 
 TEST_F(CliDruk, NumberThatIsNoIntegerNamesFileLineAndField) {
     dir.write("zly.wzo", "LIN,0,0,1,1,SOL,1.5,BLK\r\n");
-    const Wynik w = Uruchom({"render", dir.file("zly.wzo"), "--out", dir.file("z.png")});
-    EXPECT_EQ(w.kod, 1);
-    EXPECT_TRUE(w.bledy.contains("\"zly.wzo\", wiersz 1, pole 6")) << w.bledy.toStdString();
+    const test::CliResult w =
+        test::runCli({"render", dir.file("zly.wzo"), "--out", dir.file("z.png")});
+    EXPECT_EQ(w.exitCode, 1);
+    EXPECT_TRUE(w.err.contains("\"zly.wzo\", wiersz 1, pole 6")) << w.err.toStdString();
 }
 
 } // namespace

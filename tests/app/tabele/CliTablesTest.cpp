@@ -3,29 +3,17 @@
 #include "app/tabele/OtwarcieTabel.h"
 #include "app/tabele/Schemat.h"
 
+#include "support/Cli.h"
+
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace kw::test {
 namespace {
 
-struct Result {
-    int exitCode;
-    QString out, err;
-};
-
-Result cli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(KW_CLI), args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 TEST(CliTables, BlanksAreWrittenFromTheSchema) {
     TempProgramDir dir(false);
-    ASSERT_EQ(cli({"tables", "blanks", dir.path()}).exitCode, 0);
+    ASSERT_EQ(runCli({"tables", "blanks", dir.path()}).exitCode, 0);
     for (const SchematTabeli* schema : WszystkieSchematy())
         EXPECT_EQ(fieldsOf(dir.path(), schema->plikWzorcowy), schema->kolumny);
 }
@@ -36,7 +24,7 @@ TEST(CliTables, DumpWritesUtf8CsvQuotingWhatNeedsIt) {
                {dbf::Character("NAZWA", 30), dbf::Numeric("KWOTA", 10, 2), dbf::Logical("ZAZN")},
                {{{"NAZWA", "Żółć, \"Gęś\""}, {"KWOTA", "12.5"}, {"ZAZN", "T"}}, {}});
 
-    const Result r = cli({"dbf", "dump", dir.file(QStringLiteral("t.dbf"))});
+    const CliResult r = runCli({"dbf", "dump", dir.file(QStringLiteral("t.dbf"))});
 
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, QStringLiteral("NAZWA,KWOTA,ZAZN\r\n\"Żółć, \"\"Gęś\"\"\",12.50,T\r\n,,\r\n"));
@@ -48,7 +36,8 @@ TEST(CliTables, InfoListsColumnsAndTags) {
     OtworzKontrahentow(table, p.folders());
     table.Close();
 
-    const Result r = cli({"dbf", "info", p.folders().kontrahenci + QStringLiteral("/kontrah.dbf")});
+    const CliResult r =
+        runCli({"dbf", "info", p.folders().kontrahenci + QStringLiteral("/kontrah.dbf")});
 
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains(QStringLiteral("Wiersze: 4 (widoczne 4)\nKolumny: 25\n")));
@@ -58,12 +47,12 @@ TEST(CliTables, InfoListsColumnsAndTags) {
 
 TEST(CliTables, CheckPassesAGoodTableAndFailsADamagedOne) {
     TempProgramDir dir;
-    const Result good = cli({"dbf", "check", dir.file(QStringLiteral("kontrah"))});
+    const CliResult good = runCli({"dbf", "check", dir.file(QStringLiteral("kontrah"))});
     EXPECT_EQ(good.exitCode, 0);
     EXPECT_EQ(good.out, QStringLiteral("Tabela poprawna, wierszy: 4.\n"));
 
     dir.write(QStringLiteral("zepsuta.dbf"), QByteArray("\x03\x7c\x01\x01", 4));
-    const Result bad = cli({"dbf", "check", dir.file(QStringLiteral("zepsuta.dbf"))});
+    const CliResult bad = runCli({"dbf", "check", dir.file(QStringLiteral("zepsuta.dbf"))});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_FALSE(bad.err.isEmpty());
 }

@@ -1,21 +1,10 @@
 // kwitarka-cli's banking commands, run as a script would run them.
-#include <QProcess>
+#include "support/Cli.h"
+
 #include <gtest/gtest.h>
 
 namespace kw {
 namespace {
-
-struct Wynik {
-    int kod;
-    QString wyjscie;
-};
-
-Wynik uruchom(const QStringList& argumenty) {
-    QProcess proces;
-    proces.start(QStringLiteral(KW_CLI), argumenty);
-    EXPECT_TRUE(proces.waitForFinished(60000));
-    return {proces.exitCode(), QString::fromUtf8(proces.readAllStandardOutput())};
-}
 
 TEST(BankCli, ChecksExitWithTheVerdict) {
     struct Przypadek {
@@ -35,7 +24,7 @@ TEST(BankCli, ChecksExitWithTheVerdict) {
         {{"nrb", "make", "12ab"}, 2},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(uruchom(p.argumenty).kod, p.kod) << p.argumenty.join(' ').toStdString();
+        EXPECT_EQ(test::runCli(p.argumenty).exitCode, p.kod) << p.argumenty.join(' ').toStdString();
 }
 
 TEST(BankCli, PrintsAccountsWordsAndMessages) {
@@ -61,9 +50,9 @@ TEST(BankCli, PrintsAccountsWordsAndMessages) {
         {{"micro-account", "R", "123456785"}, 1, "Koniecznie jest wybranie NIP lub Pesel\n"},
     };
     for (const auto& p : przypadki) {
-        const Wynik w = uruchom(p.argumenty);
-        EXPECT_EQ(w.kod, p.kod) << p.argumenty.join(' ').toStdString();
-        EXPECT_EQ(w.wyjscie.toStdString(), p.wyjscie) << p.argumenty.join(' ').toStdString();
+        const test::CliResult w = test::runCli(p.argumenty);
+        EXPECT_EQ(w.exitCode, p.kod) << p.argumenty.join(' ').toStdString();
+        EXPECT_EQ(w.out.toStdString(), p.wyjscie) << p.argumenty.join(' ').toStdString();
     }
 }
 

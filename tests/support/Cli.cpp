@@ -1,0 +1,16 @@
+#include "support/Cli.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace kw::test {
+
+CliResult runCli(const QStringList& args, int timeoutMs) {
+    QProcess process;
+    process.start(QStringLiteral(KW_CLI), args);
+    EXPECT_TRUE(process.waitForFinished(timeoutMs)) << args.join(' ').toStdString();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace kw::test
