@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build and the tests need; only the missing ones.
 set -e
 PACKAGES="
-build-essential cmake ninja-build pkg-config
+build-essential cmake ninja-build pkg-config ccache
 qt6-base-dev libqt6printsupport6
 libcups2-dev libgif-dev libsodium-dev
 fonts-liberation

@@ -1,6 +1,6 @@
 // One million account checks and one million amounts in words, each meant to take under a second.
-#include "app/zmienne/NumerKonta.h"
-#include "app/zmienne/Slownie.h"
+#include "przelew/zasady/NumerKonta.h"
+#include "przelew/zasady/Slownie.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Reading and writing CONFIG.INI happens at start and exit and after every print (margins);
 // each should stay far below what a user notices, even for a damaged 5 MB file.
-#include "app/config/IniFile.h"
-#include "app/config/Konfiguracja.h"
+#include "platform/IniFile.h"
+#include "przelew/config/Konfiguracja.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Rendering a four-form page: to a 600-dpi PDF through QPrinter, to the page image, to a GIF.
-#include "app/zmienne/NumerKonta.h"
 #include "printing/ObrazStrony.h"
 #include "printing/WydrukPdf.h"
 #include "printing/ZapisGif.h"
+#include "przelew/zasady/NumerKonta.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // From "&Drukuj" with the print dialog answered at once to the job handed over: a four-form
 // page to a PDF file and, when the test queue runs, to the CUPS queue "kwitarka-test".
-#include "app/Srodowisko.h"
 #include "app/main/TFrmMain.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalRunner.h"
-#include "printing/dialog/TFrmDrukuj.h"
+#include "platform/okna/MessageBox.h"
+#include "platform/okna/ModalRunner.h"
+#include "printing/okna/TFrmDrukuj.h"
+#include "przelew/Srodowisko.h"
 
 #include <QApplication>
 #include <QCheckBox>

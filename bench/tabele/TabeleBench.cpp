@@ -1,12 +1,12 @@
 // Start-up maintenance on tables of a size a long-used installation reaches.
-#include "app/tabele/FolderDanych.h"
-#include "app/tabele/KonwersjeHistorii.h"
-#include "app/tabele/OtwarcieTabel.h"
-#include "app/tabele/Porzadkowanie.h"
-#include "app/tabele/PusteTabele.h"
-#include "app/tabele/Schemat.h"
-#include "app/tabele/TabelaQt.h"
-#include "platform/MessageBox.h"
+#include "platform/okna/MessageBox.h"
+#include "przelew/tabele/FolderDanych.h"
+#include "przelew/tabele/KonwersjeHistorii.h"
+#include "przelew/tabele/OtwarcieTabel.h"
+#include "przelew/tabele/Porzadkowanie.h"
+#include "przelew/tabele/PusteTabele.h"
+#include "przelew/tabele/Schemat.h"
+#include "przelew/tabele/TabelaQt.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "app/Oprogram.h"
 
-#include "platform/MessageBox.h"
+#include "platform/okna/MessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Srodowisko.h"
+#include "przelew/Srodowisko.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 #include "app/Start.h"
 
 #include "app/Oprogram.h"
-#include "app/Srodowisko.h"
 #include "app/Styl.h"
 #include "app/main/TFrmMain.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalRunner.h"
+#include "platform/okna/MessageBox.h"
+#include "platform/okna/ModalRunner.h"
+#include "przelew/Srodowisko.h"
 
 #include <QApplication>
 

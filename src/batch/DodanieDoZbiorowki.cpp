@@ -1,16 +1,13 @@
 #include "batch/DodanieDoZbiorowki.h"
 
-#include "batch/TfrmDoZbiorowkiQuery.h"
-
 namespace kw {
 
 bool DodajDoZbiorowki(const TTransfer& przelew, PamiecZbiorowki& pamiec,
-                      const QString& folderDanych, QWidget* rodzic) {
+                      const QString& folderDanych, const ZapytanieDoZbiorowki& zapytaj) {
     pamiec.termin = przelew.DATAP;
     if (przelew.WALUTA != QLatin1String("PLN"))
         return false;
-    if (!DoZbiorowkiQuery(QStringLiteral("D"), przelew.NAZWAW1, pamiec.monitoruj, pamiec.termin,
-                          rodzic))
+    if (!zapytaj(QStringLiteral("D"), przelew.NAZWAW1, pamiec.monitoruj, pamiec.termin))
         return false;
     DopiszDoZbiorowki(folderDanych, przelew, pamiec);
     return true;

@@ -1,8 +1,8 @@
 #include "batch/TabelaZbiorowki.h"
 
-#include "app/main/WierszPrzelewu.h"
-#include "app/tabele/Schemat.h"
-#include "app/tabele/TabelaQt.h"
+#include "przelew/WierszPrzelewu.h"
+#include "przelew/tabele/Schemat.h"
+#include "przelew/tabele/TabelaQt.h"
 
 namespace kw {
 

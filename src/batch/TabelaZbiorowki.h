@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TTransfer.h"
+#include "przelew/TTransfer.h"
 
 #include <QDate>
 #include <QString>

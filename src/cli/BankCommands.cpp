@@ -1,10 +1,10 @@
 // Banking rules for scripts: account and NIP checks, amounts in words, built accounts.
-#include "app/zmienne/NIP.h"
-#include "app/zmienne/NumerKonta.h"
-#include "app/zmienne/RachunkiPlatnicze.h"
-#include "app/zmienne/Slownie.h"
-#include "app/zmienne/Znaki.h"
 #include "cli/Command.h"
+#include "przelew/zasady/NIP.h"
+#include "przelew/zasady/NumerKonta.h"
+#include "przelew/zasady/RachunkiPlatnicze.h"
+#include "przelew/zasady/Slownie.h"
+#include "przelew/zasady/Znaki.h"
 
 namespace kw::cli {
 namespace {

@@ -9,16 +9,21 @@ namespace kw::cli {
 // A subcommand of kwitarka-cli. Returns the process exit status; prints to stdout/stderr.
 using Handler = std::function<int(const QStringList& args)>;
 
+// Commands that draw pages need fonts and paint devices, so a GUI application object; the others
+// run on a core application and need no platform plugin at all.
+enum class Needs { Core, Painting };
+
 struct Command {
     const char* name;
     const char* usage;
     Handler run;
+    Needs needs = Needs::Core;
 };
 
-// Each command file registers itself with a static KW_CLI_COMMAND object.
+// Each command file registers itself with a static Registration object.
 class Registration {
 public:
-    Registration(const char* name, const char* usage, Handler run);
+    Registration(const char* name, const char* usage, Handler run, Needs needs = Needs::Core);
 };
 
 const std::vector<Command>& commands();

@@ -1,7 +1,7 @@
 // dBASE tables for users and scripts: layout, contents as CSV, a full read check.
-#include "app/tabele/TabelaQt.h"
 #include "cli/Command.h"
 #include "platform/Cp1250.h"
+#include "przelew/tabele/TabelaQt.h"
 
 #include <QFile>
 #include <QFileInfo>

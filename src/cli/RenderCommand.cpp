@@ -83,7 +83,7 @@ int render(const QStringList& argumenty) {
     return 0;
 }
 
-const Registration rejestracja("render", Skladnia, render);
+const Registration rejestracja("render", Skladnia, render, Needs::Painting);
 
 } // namespace
 } // namespace kw::cli

@@ -1,6 +1,6 @@
-#include "app/tabele/PusteTabele.h"
 #include "cli/Command.h"
 #include "dbf/Error.h"
+#include "przelew/tabele/PusteTabele.h"
 
 namespace kw::cli {
 namespace {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 
 namespace kw::cli {
 namespace {
@@ -21,11 +22,13 @@ void printUsage() {
 
 } // namespace
 
-Registration::Registration(const char* name, const char* usage, Handler run) {
-    registry().push_back({name, usage, std::move(run)});
+Registration::Registration(const char* name, const char* usage, Handler run, Needs needs) {
+    registry().push_back({name, usage, std::move(run), needs});
 }
 
-const std::vector<Command>& commands() { return registry(); }
+const std::vector<Command>& commands() {
+    return registry();
+}
 
 void out(const QString& text) {
     const QByteArray b = text.toUtf8();
@@ -39,30 +42,58 @@ void err(const QString& text) {
 
 } // namespace kw::cli
 
-int main(int argc, char** argv) {
-    // Rendering needs fonts and a paint device, but never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+namespace {
+
+const kw::cli::Command* findCommand(const char* name) {
+    for (const auto& c : kw::cli::commands()) {
+        if (std::strcmp(name, c.name) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+// Drawing needs a platform plugin; on a machine without a display the offscreen one serves,
+// unless the caller chose another.
+void choosePaintingPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+}
+
+int run(const kw::cli::Command& command) {
     QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
-    if (args.isEmpty()) {
+    args.remove(0, 2);
+    return command.run(args);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        QCoreApplication app(argc, argv);
         kw::cli::printUsage();
         return 2;
     }
-    if (args.first() == QLatin1String("--version")) {
+    if (std::strcmp(argv[1], "--version") == 0) {
         kw::cli::out(QStringLiteral("kwitarka-cli %1.%2.%3\n")
                          .arg(kw::version::Major)
                          .arg(kw::version::Minor, 2, 10, QLatin1Char('0'))
                          .arg(kw::version::Release, 2, 10, QLatin1Char('0')));
         return 0;
     }
-    const QString name = args.takeFirst();
-    for (const auto& c : kw::cli::commands()) {
-        if (name == QLatin1String(c.name))
-            return c.run(args);
+    const kw::cli::Command* command = findCommand(argv[1]);
+    if (command == nullptr) {
+        QCoreApplication app(argc, argv);
+        kw::cli::err(
+            QStringLiteral("Nieznane polecenie: %1\n").arg(QString::fromLocal8Bit(argv[1])));
+        kw::cli::printUsage();
+        return 2;
     }
-    kw::cli::err(QStringLiteral("Nieznane polecenie: %1\n").arg(name));
-    kw::cli::printUsage();
-    return 2;
+    if (command->needs == kw::cli::Needs::Painting) {
+        choosePaintingPlatform();
+        QGuiApplication app(argc, argv);
+        return run(*command);
+    }
+    QCoreApplication app(argc, argv);
+    return run(*command);
 }

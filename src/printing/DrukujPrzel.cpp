@@ -1,47 +1,55 @@
 #include "printing/DrukujPrzel.h"
 
-#include "app/tabele/KursorKlepsydry.h"
+#include "platform/KursorKlepsydry.h"
 #include "printing/BladWzoru.h"
+#include "printing/Drukarka.h"
 #include "printing/PainterCanvas.h"
 #include "printing/PlikWzoru.h"
 #include "printing/tekst/WydrukTekstowy.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 namespace kw {
+namespace {
 
-void DrukujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, QPrinter& drukarka,
-                 const std::function<void(const QString& wzor)>& drukujIglowo) {
+bool drukujIglowo(const QString& wzor, const ZrodloWydruku& zrodlo, const Drukarka& drukarka,
+                  const WydrukIglowy& iglowy) {
+    const std::optional<QString> kolejka = drukarka.KolejkaSurowa();
+    if (!kolejka || !iglowy.ustawDrukarke || iglowy.pytania == nullptr)
+        return false;
+    return DrukujTekstowo(wzor, zrodlo, {*kolejka}, iglowy.ustawDrukarke, *iglowy.pytania);
+}
+
+} // namespace
+
+bool DrukujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, Drukarka& drukarka,
+                 const WydrukIglowy& iglowy) {
     ZastosujMarginesyWzoru(zrodlo.plikKonfiguracji, wzor, zrodlo.ustawienia);
-    if (CzyWzorIglowy(wzor)) {
-        if (drukujIglowo)
-            drukujIglowo(wzor);
-        else if (drukarka.outputFormat() == QPrinter::NativeFormat)
-            DrukujTekstowo(wzor, zrodlo, {drukarka.printerName()});
-        return;
-    }
+    if (CzyWzorIglowy(wzor))
+        return drukujIglowo(wzor, zrodlo, drukarka, iglowy);
     KursorKlepsydry klepsydra;
     const QStringList linie = CzytajWzor(wzor);
-    drukarka.setPageOrientation(CzyWzorPionowy(linie, zrodlo.ustawienia) ? QPageLayout::Portrait
-                                                                         : QPageLayout::Landscape);
-    drukarka.setDocName(QStringLiteral("KWITARKA"));
+    QPagedPaintDevice& urzadzenie = drukarka.Rozpocznij(
+        QStringLiteral("KWITARKA"),
+        CzyWzorPionowy(linie, zrodlo.ustawienia) ? QPageLayout::Portrait : QPageLayout::Landscape);
     QPainter painter;
-    if (!painter.begin(&drukarka))
+    if (!painter.begin(&urzadzenie))
         throw BladWzoru(QStringLiteral("Nie można rozpocząć wydruku na drukarce \"%1\".")
-                            .arg(drukarka.printerName()));
+                            .arg(drukarka.Nazwa()));
     PainterCanvas::Parametry p;
-    p.rx = drukarka.logicalDpiX();
-    p.ry = drukarka.logicalDpiY();
+    p.rx = urzadzenie.logicalDpiX();
+    p.ry = urzadzenie.logicalDpiY();
     p.rozdzielczoscCzcionek = p.ry;
-    p.strona = QSize(drukarka.width(), drukarka.height());
+    p.strona = QSize(urzadzenie.width(), urzadzenie.height());
     p.wygladzanie = true;
     PainterCanvas canvas(&painter, p, [&]() {
-        drukarka.newPage();
+        urzadzenie.newPage();
         return &painter;
     });
     // The painter's destructor ends the job also when the template fails half way.
     RysujPrzelew(canvas, linie, wzor, zrodlo, PolitykaWzoru::Wydruk());
+    return true;
 }
 
 } // namespace kw

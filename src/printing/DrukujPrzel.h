@@ -4,14 +4,22 @@
 
 #include <functional>
 
-class QPrinter;
-
 namespace kw {
 
+class Drukarka;
+class Pytania;
+
+// The dot-matrix road of DrukujPrzel: the printer's settings as confirmed by the user (false when
+// cancelled) and where messages go.
+struct WydrukIglowy {
+    std::function<bool(Ustawienia&)> ustawDrukarke;
+    Pytania* pytania = nullptr;
+};
+
 // Prints the transfer with a graphic template as one job titled "KWITARKA". A dot-matrix
-// template goes to `drukujIglowo` instead, by default to the text-mode print on the same printer
-// (not to a PDF file). Throws BladWzoru; the job is ended either way.
-void DrukujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, QPrinter& drukarka,
-                 const std::function<void(const QString& wzor)>& drukujIglowo = {});
+// template goes to the text-mode print on the printer's raw queue, when it has one and `iglowy`
+// says how. True when something was printed. Throws BladWzoru; the job is ended either way.
+bool DrukujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, Drukarka& drukarka,
+                 const WydrukIglowy& iglowy);
 
 } // namespace kw

@@ -1,8 +1,8 @@
 #include "printing/InterpreterWzoru.h"
 
-#include "app/zmienne/Kwota.h"
 #include "printing/BladWzoru.h"
 #include "printing/PolaWzoru.h"
+#include "przelew/zasady/Kwota.h"
 
 #include <algorithm>
 

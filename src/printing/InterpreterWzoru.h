@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Ustawienia.h"
 #include "printing/Canvas.h"
 #include "printing/KoloryWzoru.h"
 #include "printing/PolitykaWzoru.h"
 #include "printing/WyborFormularzy.h"
+#include "przelew/Ustawienia.h"
 
 #include <QStringList>
 #include <functional>

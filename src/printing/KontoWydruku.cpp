@@ -1,9 +1,9 @@
 #include "printing/KontoWydruku.h"
 
-#include "app/zmienne/NumerKonta.h"
-#include "app/zmienne/Teksty.h"
-#include "app/zmienne/Znaki.h"
 #include "printing/TekstyWydruku.h"
+#include "przelew/zasady/NumerKonta.h"
+#include "przelew/zasady/Teksty.h"
+#include "przelew/zasady/Znaki.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "printing/KwotaWydruku.h"
 
-#include "app/zmienne/Slownie.h"
+#include "przelew/zasady/Slownie.h"
 
 namespace kw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/zmienne/Kwota.h"
+#include "przelew/zasady/Kwota.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "printing/ObrazStrony.h"
 
-#include "app/tabele/KursorKlepsydry.h"
-#include "platform/MessageBox.h"
+#include "platform/KursorKlepsydry.h"
 #include "platform/Paths.h"
+#include "platform/Pytania.h"
 #include "printing/BladWzoru.h"
 #include "printing/PainterCanvas.h"
 #include "printing/PlikWzoru.h"
@@ -59,10 +59,11 @@ QString PlikObrazuStrony(const QString& folderDanych, int numer) {
     return Polacz(folderDanych, QStringLiteral("plik%1.bmp").arg(numer));
 }
 
-bool BitMapujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, const QString& folderDanych) {
+bool BitMapujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, const QString& folderDanych,
+                   Pytania& pytania) {
     ZastosujMarginesyWzoru(zrodlo.plikKonfiguracji, wzor, zrodlo.ustawienia);
     if (CzyWzorIglowy(wzor)) {
-        PokazInformacje(
+        pytania.Informacja(
             QStringLiteral("Nie można eksportować formularza przelewu dla drukarki igłowej."));
         return false;
     }

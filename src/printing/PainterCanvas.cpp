@@ -1,6 +1,6 @@
 #include "printing/PainterCanvas.h"
 
-#include "app/zmienne/Kwota.h"
+#include "przelew/zasady/Kwota.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "printing/PlikWzoru.h"
 
-#include "app/config/Marginesy.h"
 #include "platform/TextFile.h"
 #include "printing/BladWzoru.h"
+#include "przelew/config/Marginesy.h"
 
 #include <QFileInfo>
 

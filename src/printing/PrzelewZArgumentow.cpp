@@ -1,43 +1,27 @@
 #include "printing/PrzelewZArgumentow.h"
 
+#include "przelew/KolumnyPrzelewu.h"
+
 #include <QDate>
 #include <QFileInfo>
-#include <map>
 
 namespace kw {
 
 namespace {
 
-using Tekst = QString TTransfer::*;
-
-const std::map<QString, Tekst>& PolaTekstowe() {
-    static const std::map<QString, Tekst> pola{
-        {"NAZWAD1", &TTransfer::NAZWAD1},
-        {"NAZWAD2", &TTransfer::NAZWAD2},
-        {"ADRESD", &TTransfer::ADRESD},
-        {"BANKD", &TTransfer::BANKD},
-        {"KONTOD", &TTransfer::KONTOD},
-        {"NAZWAW1", &TTransfer::NAZWAW1},
-        {"NAZWAW2", &TTransfer::NAZWAW2},
-        {"ADRESW", &TTransfer::ADRESW},
-        {"BANKW", &TTransfer::BANKW},
-        {"KONTOW", &TTransfer::KONTOW},
-        {"WALUTA", &TTransfer::WALUTA},
-        {"TYTULEM1", &TTransfer::TYTULEM1},
-        {"TYTULEM2", &TTransfer::TYTULEM2},
-        {"TYP_WYDRUK", &TTransfer::TYP_WYDRUK},
-        {"NAZWADSKR1", &TTransfer::NAZWADSKR1},
-        {"NAZWADSKR2", &TTransfer::NAZWADSKR2},
-        {"NIPD", &TTransfer::NIPD},
-        {"TYP_WPLATY", &TTransfer::TYP_WPLATY},
-        {"NRDEKLARA", &TTransfer::NRDEKLARA},
-        {"DEKLARACJA", &TTransfer::DEKLARACJA},
-        {"NR_DECYZJI", &TTransfer::NR_DECYZJI},
-        {"OKRES", &TTransfer::OKRES},
-        {"SYMB_FORM", &TTransfer::SYMB_FORM},
-        {"IDENT_ZOBO", &TTransfer::IDENT_ZOBO},
-    };
-    return pola;
+// The column of that name; of the identifier twins the one of the transfer's kind, the ZUS one
+// for a general transfer.
+const KolumnaPrzelewu* kolumnaONazwie(const QString& nazwa, const TTransfer& t) {
+    const KolumnaPrzelewu* pierwsza = nullptr;
+    for (const KolumnaPrzelewu& k : KolumnyPrzelewu()) {
+        if (nazwa != QLatin1String(k.pole.name.c_str()))
+            continue;
+        if (KolumnaRodzaju(k, t.TYP_WYDRUK))
+            return &k;
+        if (pierwsza == nullptr)
+            pierwsza = &k;
+    }
+    return pierwsza;
 }
 
 std::optional<QDate> CzytajDate(const QString& tekst) {
@@ -52,26 +36,21 @@ std::optional<QDate> CzytajDate(const QString& tekst) {
 } // namespace
 
 QString UstawPolePrzelewu(TTransfer& t, const QString& kolumna, const QString& wartosc) {
-    const QString k = kolumna.toUpper();
-    const bool podatek = t.TYP_WYDRUK == RodzajPrzelewu::Podatek;
-    if (const auto it = PolaTekstowe().find(k); it != PolaTekstowe().end()) {
-        t.*(it->second) = wartosc;
-    } else if (k == QLatin1String("TYP_IDENTD")) {
-        (podatek ? t.TYP_IDENTD_PODAT : t.TYP_IDENTD_ZUS) = wartosc;
-    } else if (k == QLatin1String("IDENTYFIKD")) {
-        (podatek ? t.IDENTYFIKD_PODAT : t.IDENTYFIKD_ZUS) = wartosc;
-    } else if (k == QLatin1String("KWOTA")) {
-        const std::optional<Kwota> kwota = Kwota::Parsuj(wartosc);
-        if (!kwota)
+    const KolumnaPrzelewu* k = kolumnaONazwie(kolumna.toUpper(), t);
+    if (k == nullptr)
+        return QStringLiteral("Nieznane pole przelewu: %1").arg(kolumna);
+    if (QString TTransfer::*tekst = CzlonekTekstu(*k)) {
+        t.*tekst = wartosc;
+    } else if (const auto* kwota = std::get_if<Kwota TTransfer::*>(&k->czlonek)) {
+        const std::optional<Kwota> w = Kwota::Parsuj(wartosc);
+        if (!w)
             return QStringLiteral("Niepoprawna kwota: %1").arg(wartosc);
-        t.KWOTA = *kwota;
-    } else if (k == QLatin1String("DATAP")) {
+        t.** kwota = *w;
+    } else {
         const std::optional<QDate> data = CzytajDate(wartosc);
         if (!data)
             return QStringLiteral("Niepoprawna data: %1").arg(wartosc);
-        t.DATAP = *data;
-    } else {
-        return QStringLiteral("Nieznane pole przelewu: %1").arg(kolumna);
+        t.*std::get<QDate TTransfer::*>(k->czlonek) = *data;
     }
     return {};
 }

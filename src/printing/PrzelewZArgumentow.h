@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/Konfiguracja.h"
+#include "przelew/config/Konfiguracja.h"
 
 #include <QStringList>
 #include <optional>

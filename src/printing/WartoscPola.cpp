@@ -1,10 +1,10 @@
 #include "printing/WartoscPola.h"
 
-#include "app/zmienne/Znaki.h"
 #include "printing/AdresWydruku.h"
 #include "printing/KontoWydruku.h"
 #include "printing/KwotaWydruku.h"
 #include "printing/TekstyWydruku.h"
+#include "przelew/zasady/Znaki.h"
 
 #include <functional>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TTransfer.h"
-#include "app/Ustawienia.h"
+#include "przelew/TTransfer.h"
+#include "przelew/Ustawienia.h"
 
 #include <QString>
 #include <QStringList>

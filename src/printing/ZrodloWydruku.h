@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/TTransfer.h"
-#include "app/Ustawienia.h"
 #include "printing/Canvas.h"
 #include "printing/PolitykaWzoru.h"
+#include "przelew/TTransfer.h"
+#include "przelew/Ustawienia.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // The pick-list files the program ships: Windows-1250, CR LF, a code at the start of each line.
-#include "dictionaries/PobierzOpis.h"
+#include "dictionaries/ListaOpisow.h"
 #include "platform/Cp1250.h"
 
 #include <QFile>

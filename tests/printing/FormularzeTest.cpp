@@ -1,9 +1,9 @@
-#include "app/zmienne/NumerKonta.h"
 #include "printing/ObrazStrony.h"
 #include "printing/PlikWzoru.h"
 #include "printing/PolaWzoru.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/WartoscPola.h"
+#include "przelew/zasady/NumerKonta.h"
 
 #include <QDir>
 #include <QFileInfo>

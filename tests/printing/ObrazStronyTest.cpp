@@ -2,8 +2,9 @@
 #include "platform/Cp1250.h"
 #include "printing/BladWzoru.h"
 #include "printing/EksportGif.h"
+#include "printing/SekwencjaWydruku.h"
 #include "printing/ZapisGif.h"
-#include "support/ScriptedUi.h"
+#include "support/ScriptedQuestions.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -14,13 +15,29 @@
 namespace kw {
 namespace {
 
-using test::ScriptedMessages;
-using test::ScriptedModals;
+using test::ScriptedQuestions;
 using test::TempProgramDir;
 
 const QString Sukces = QStringLiteral("Tworzenie pliku przelewu zakończone pomyślnie.");
 const QString Informacja = QStringLiteral(" INFORMACJA");
 const QString Linia = QStringLiteral("LIN,0,0,600,0,SOL,6,BLK");
+
+class Uczestnik : public UczestnikWydruku {
+public:
+    Uczestnik(Pytania& pytania, QString wzor) : pytania_(pytania), wzor_(std::move(wzor)) {}
+    Pytania& pytania() override { return pytania_; }
+    std::optional<QString> WzorDoWydruku(const QString& rodzaj, OpcjeWydruku&) override {
+        EXPECT_EQ(rodzaj, QStringLiteral("@WZO"));
+        return wzor_;
+    }
+    bool UstawDrukarkeIglowa(Ustawienia&) override { return true; }
+    void PoWydruku(const OpcjeWydruku&) override { ++poWydruku; }
+    int poWydruku = 0;
+
+private:
+    Pytania& pytania_;
+    QString wzor_;
+};
 
 class ObrazStrony : public ::testing::Test {
 protected:
@@ -38,10 +55,16 @@ protected:
         return dir.file(nazwa);
     }
     ZrodloWydruku Zrodlo() { return {przelew, u, dir.file(QStringLiteral("CONFIG.INI"))}; }
-    ZadanieEksportuGif Zadanie(const QString& wzor) {
-        return {Zrodlo(), dir.path(), [wzor] { return std::optional(wzor); }, {}, nullptr};
+    // Saves the transfer as GIF with a template given beforehand; true when the file was made.
+    bool Gif(ScriptedQuestions& komunikaty, const QString& wzor) {
+        Uczestnik uczestnik(komunikaty, wzor);
+        const bool zrobiony =
+            ZapiszPrzelewJakoGif(Zrodlo(), RodzajPrzelewu::Ogolny, dir.path(), uczestnik).stan ==
+            StanWydruku::Wykonany;
+        EXPECT_EQ(uczestnik.poWydruku, zrobiony ? 1 : 0) << "the batch and the history follow";
+        return zrobiony;
     }
-    void WybierzPlik(ScriptedModals& okna, const QString& nazwa) {
+    void WybierzPlik(ScriptedQuestions& okna, const QString& nazwa) {
         okna.onFile([this, nazwa](const ZapytanieOPlik& z) {
             EXPECT_EQ(z.rodzaj, QStringLiteral("save"));
             EXPECT_EQ(z.filtry, QStringList{"Plik graficzny GIF Image (*.gif)"});
@@ -113,11 +136,10 @@ TEST_F(ObrazStrony, ManyColoursAreReducedNotRefused) {
 }
 
 TEST_F(ObrazStrony, TwoPagesGiveTwoGifsAndTheImagesAreRemoved) {
-    ScriptedMessages komunikaty;
-    ScriptedModals okna;
-    WybierzPlik(okna, "przelew.gif");
+    ScriptedQuestions komunikaty;
+    WybierzPlik(komunikaty, "przelew.gif");
     komunikaty.expect(Sukces, Informacja);
-    EXPECT_TRUE(EksportujPrzelewDoGif(Zadanie(Wzor("e.wzo", {Linia, "EOP", Linia}))));
+    EXPECT_TRUE(Gif(komunikaty, Wzor("e.wzo", {Linia, "EOP", Linia})));
     EXPECT_TRUE(Jest("przelew.gif"));
     EXPECT_TRUE(Jest("przelew_2.gif"));
     EXPECT_FALSE(Jest("plik1.bmp"));
@@ -127,21 +149,19 @@ TEST_F(ObrazStrony, TwoPagesGiveTwoGifsAndTheImagesAreRemoved) {
 
 TEST_F(ObrazStrony, ThirdPageImageStaysAndFirstPageOnlyGivesOneGif) {
     {
-        ScriptedMessages komunikaty;
-        ScriptedModals okna;
-        WybierzPlik(okna, "trzy.gif");
+        ScriptedQuestions komunikaty;
+        WybierzPlik(komunikaty, "trzy.gif");
         komunikaty.expect(Sukces, Informacja);
-        EksportujPrzelewDoGif(Zadanie(Wzor("f.wzo", {Linia, "EOP", Linia, "EOP", Linia})));
+        Gif(komunikaty, Wzor("f.wzo", {Linia, "EOP", Linia, "EOP", Linia}));
     }
     EXPECT_TRUE(Jest("trzy_2.gif"));
     EXPECT_TRUE(Jest("plik3.bmp"));
 
     u.DrukujJednaStrona = true;
-    ScriptedMessages komunikaty;
-    ScriptedModals okna;
-    WybierzPlik(okna, "jedna.gif");
+    ScriptedQuestions komunikaty;
+    WybierzPlik(komunikaty, "jedna.gif");
     komunikaty.expect(Sukces, Informacja);
-    EksportujPrzelewDoGif(Zadanie(Wzor("g.wzo", {Linia, "EOP", Linia})));
+    Gif(komunikaty, Wzor("g.wzo", {Linia, "EOP", Linia}));
     EXPECT_TRUE(Jest("jedna.gif"));
     EXPECT_FALSE(Jest("jedna_2.gif"));
 }
@@ -154,13 +174,12 @@ TEST_F(ObrazStrony, SecondPageNameGoesBeforeTheExtensionOfTheFileName) {
 }
 
 TEST_F(ObrazStrony, DotMatrixTemplateIsRefusedWithoutSuccess) {
-    ScriptedMessages komunikaty;
-    ScriptedModals okna;
-    WybierzPlik(okna, "igla.gif");
+    ScriptedQuestions komunikaty;
+    WybierzPlik(komunikaty, "igla.gif");
     komunikaty.expect("Nie można eksportować formularza przelewu dla drukarki igłowej.",
                       Informacja);
-    EXPECT_TRUE(EksportujPrzelewDoGif(Zadanie(Wzor("Przelew igłowa.wzo", {Linia}))))
-        << "the batch and the history still follow";
+    EXPECT_FALSE(Gif(komunikaty, Wzor("Przelew igłowa.wzo", {Linia})))
+        << "nothing was saved, so nothing follows";
     EXPECT_FALSE(Jest("igla.gif"));
     EXPECT_TRUE(komunikaty.allAnswered());
 }
@@ -168,42 +187,38 @@ TEST_F(ObrazStrony, DotMatrixTemplateIsRefusedWithoutSuccess) {
 TEST_F(ObrazStrony, ZeroAmountAnsweredNoStillWarnsOfTheOldZusAccount) {
     przelew.KWOTA = Kwota();
     przelew.KONTOW = QStringLiteral("10101023-26-139-51");
-    ScriptedMessages komunikaty;
-    ScriptedModals okna;
+    ScriptedQuestions komunikaty;
     komunikaty.expect("Niepoprawny numer konta wierzyciela", " BŁĄD !")
         .expect("Wartość przelewu <= 0,00 zł.\r\nCzy mimo to utworzyć plik przelewu ?", "UWAGA !",
                 Odpowiedz::Nie)
         .expect("PRZELEW NA NIEAKTUALNE KONTO ZUS !", "UWAGA");
-    EksportujPrzelewDoGif(Zadanie(Wzor("h.wzo", {Linia})));
+    Gif(komunikaty, Wzor("h.wzo", {Linia}));
     EXPECT_TRUE(komunikaty.allAnswered());
 }
 
 TEST_F(ObrazStrony, MissingTemplateAndBrokenTemplateAreReported) {
     {
-        ScriptedMessages komunikaty;
-        ScriptedModals okna;
-        WybierzPlik(okna, "brak.gif");
+        ScriptedQuestions komunikaty;
+        WybierzPlik(komunikaty, "brak.gif");
         komunikaty.expect("Aby utworzyć dokument, należy wybrać formularz",
                           "BŁĄD - Nie wybrano formularza");
-        EksportujPrzelewDoGif(Zadanie(dir.file("nie-ma.wzo")));
+        Gif(komunikaty, dir.file("nie-ma.wzo"));
         EXPECT_TRUE(komunikaty.allAnswered());
     }
-    ScriptedMessages komunikaty;
-    ScriptedModals okna;
-    WybierzPlik(okna, "zly.gif");
+    ScriptedQuestions komunikaty;
+    WybierzPlik(komunikaty, "zly.gif");
     komunikaty.expect("Błąd w pliku formularza \"i.wzo\", wiersz 2, pole 6: \"x\" nie jest liczbą "
                       "całkowitą.",
                       " BŁĄD !");
-    EXPECT_FALSE(EksportujPrzelewDoGif(Zadanie(Wzor("i.wzo", {Linia, "LIN,0,0,1,1,SOL,x,BLK"}))));
+    EXPECT_FALSE(Gif(komunikaty, Wzor("i.wzo", {Linia, "LIN,0,0,1,1,SOL,x,BLK"})));
     EXPECT_FALSE(Jest("zly.gif"));
     EXPECT_TRUE(komunikaty.allAnswered());
 }
 
 TEST_F(ObrazStrony, CancelledSaveDialogWritesNothing) {
-    ScriptedMessages komunikaty;
-    ScriptedModals okna;
-    okna.onFile([](const ZapytanieOPlik&) { return WyborPliku{}; });
-    EXPECT_FALSE(EksportujPrzelewDoGif(Zadanie(Wzor("j.wzo", {Linia}))));
+    ScriptedQuestions komunikaty;
+    komunikaty.onFile([](const ZapytanieOPlik&) { return WyborPliku{}; });
+    EXPECT_FALSE(Gif(komunikaty, Wzor("j.wzo", {Linia})));
     EXPECT_FALSE(Jest("plik1.bmp"));
 }
 

@@ -1,5 +1,5 @@
 #include "printing/WartoscPola.h"
-#include "app/zmienne/Slownie.h"
+#include "przelew/zasady/Slownie.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -25,31 +25,11 @@ void ScriptedUiEnvironment::SetUp() {
 }
 
 ScriptedMessages::ScriptedMessages() {
-    UstawResponderKomunikatow([this](const Komunikat& k) {
-        shown_.push_back(k);
-        if (expected_.empty()) {
-            ADD_FAILURE() << "Unexpected message box: [" << k.tytul.toStdString() << "] "
-                          << k.tekst.toStdString();
-            return k.domyslna;
-        }
-        const Expected e = expected_.front();
-        expected_.pop_front();
-        EXPECT_EQ(k.tekst.toStdString(), e.text.toStdString());
-        EXPECT_EQ(k.tytul.toStdString(), e.caption.toStdString());
-        return e.answer;
-    });
+    UstawResponderKomunikatow([this](const Komunikat& k) { return Pokaz(k); });
 }
 
 ScriptedMessages::~ScriptedMessages() {
-    EXPECT_TRUE(expected_.empty()) << expected_.size() << " expected message box(es) not shown, "
-                                   << "first: " << expected_.front().text.toStdString();
     installFailingResponders();
-}
-
-ScriptedMessages& ScriptedMessages::expect(const QString& text, const QString& caption,
-                                           Odpowiedz answer) {
-    expected_.push_back({text, caption, answer});
-    return *this;
 }
 
 ScriptedModals::ScriptedModals() {

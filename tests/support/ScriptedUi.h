@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/MessageBox.h"
-#include "platform/ModalRunner.h"
+#include "platform/okna/MessageBox.h"
+#include "platform/okna/ModalRunner.h"
+#include "support/ScriptedQuestions.h"
 
 #include <QDialog>
 #include <QString>
@@ -13,26 +14,12 @@
 
 namespace kw::test {
 
-// Answers message boxes from a script, in order. A box that nobody expected fails the test.
-class ScriptedMessages {
+// Answers the program's message boxes from the script of ScriptedQuestions, in order; logic
+// given this object as its Pytania is answered from the same script.
+class ScriptedMessages : public ScriptedQuestions {
 public:
     ScriptedMessages();
-    ~ScriptedMessages();
-
-    // Expects the next box to have this text and caption and answers it.
-    ScriptedMessages& expect(const QString& text, const QString& caption,
-                             Odpowiedz answer = Odpowiedz::Ok);
-    // Every box shown so far, in order.
-    const std::vector<Komunikat>& shown() const { return shown_; }
-    bool allAnswered() const { return expected_.empty(); }
-
-private:
-    struct Expected {
-        QString text, caption;
-        Odpowiedz answer;
-    };
-    std::deque<Expected> expected_;
-    std::vector<Komunikat> shown_;
+    ~ScriptedMessages() override;
 };
 
 // Handlers for modal windows by class name; a window with no handler fails the test.

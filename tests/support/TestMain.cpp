@@ -1,12 +1,10 @@
-#include "support/ScriptedUi.h"
-
-#include <QApplication>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
+// Tests of logic: drawing needs fonts and paint devices, never a window.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new kw::test::ScriptedUiEnvironment);
     return RUN_ALL_TESTS();
 }

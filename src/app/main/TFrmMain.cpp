@@ -1,15 +1,15 @@
 #include "app/main/TFrmMain.h"
 
-#include "app/ListyTytulow.h"
-#include "app/config/Konfiguracja.h"
-#include "app/tabele/ZamianaKontZUS.h"
-#include "dictionaries/PobierzOpis.h"
-#include "platform/MessageBox.h"
+#include "dictionaries/okna/PobierzOpis.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "platform/widgets/TComboEdit.h"
-#include "platform/widgets/TRxCalcEdit.h"
+#include "platform/okna/MessageBox.h"
+#include "platform/okna/TComboEdit.h"
 #include "printing/dialog/PorzadkiWzorow.h"
+#include "przelew/ListyTytulow.h"
+#include "przelew/config/Konfiguracja.h"
+#include "przelew/okna/TRxCalcEdit.h"
+#include "przelew/tabele/ZamianaKontZUS.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,7 +133,7 @@ bool TFrmMain::FormCreate() {
     edtRok->setText(PoprzedniMiesiac(DateTimePicker1->date()));
     ++ustawienia_.IloscUruchomien;
     bbtnImportuj->setEnabled(false);
-    ZamienKontaZUS(apKontrahe, ustawienia_.ZmienionoKontaZUS);
+    ZamienKontaZUS(apKontrahe, ustawienia_.ZmienionoKontaZUS, pytania_);
     UstawRodzaj(RodzajPrzelewu::Ogolny);
     UsunWzory2004(srodowisko_.folderProgramu, QDate::currentDate());
     ZastosujSplitPayment();

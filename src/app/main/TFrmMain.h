@@ -1,14 +1,15 @@
 #pragma once
 
-#include "app/Kontrahent.h"
-#include "app/Srodowisko.h"
-#include "app/TTransfer.h"
-#include "app/Ustawienia.h"
-#include "app/config/PrzechowalniaOkna.h"
-#include "app/tabele/Foldery.h"
 #include "batch/TabelaZbiorowki.h"
 #include "dbf/Table.h"
-#include "printing/dialog/KontekstDrukowania.h"
+#include "platform/okna/PrzechowalniaOkna.h"
+#include "platform/okna/PytaniaOkien.h"
+#include "printing/SekwencjaWydruku.h"
+#include "przelew/Kontrahent.h"
+#include "przelew/Srodowisko.h"
+#include "przelew/TTransfer.h"
+#include "przelew/Ustawienia.h"
+#include "przelew/tabele/Foldery.h"
 
 #include <QWidget>
 #include <memory>
@@ -31,7 +32,7 @@ class TComboEdit;
 class TRxCalcEdit;
 
 // The main window: one transfer being entered, and the commands around it.
-class TFrmMain : public QWidget {
+class TFrmMain : public QWidget, private UczestnikWydruku {
     Q_OBJECT
 public:
     explicit TFrmMain(Srodowisko srodowisko, QWidget* parent = nullptr);
@@ -76,8 +77,6 @@ public:
 
     // The program's current printer, chosen in the print dialog.
     QPrinter& Drukarka();
-    // Prints the transfer on screen with the template on the current printer.
-    void DrukujPrzel(const QString& wzor);
     // Appends the transfer on screen to the history with the record code.
     void ZapiszDoHistorii(const QString& kod);
     // Offers the transfer to the batch; true when a row was added.
@@ -134,11 +133,16 @@ private:
     void zamknijTabele();
     // The print dialog for the kind, with the print presets of the settings.
     bool wybierzWzor(const QString& rodzaj, OpcjeWydruku& opcje);
-    // The batch offer and the history row that follow a print, as the dialog chose.
-    void zapiszPoWydruku(const OpcjeWydruku& opcje);
+    // The main window's part in the print sequence.
+    Pytania& pytania() override { return pytania_; }
+    std::optional<QString> WzorDoWydruku(const QString& rodzaj, OpcjeWydruku& opcje) override;
+    bool UstawDrukarkeIglowa(Ustawienia& ustawienia) override;
+    void PrzedRysowaniem() override;
+    void PoWydruku(const OpcjeWydruku& opcje) override;
     void przesunHistorie(bool wstecz);
 
     Srodowisko srodowisko_;
+    PytaniaOkien pytania_{this};
     Ustawienia ustawienia_;
     QString rodzaj_ = RodzajPrzelewu::Ogolny;
     int kodDluznika_ = 0;

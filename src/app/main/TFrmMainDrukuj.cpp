@@ -1,15 +1,15 @@
-// The print command of the main window: checks, the print dialog, the printer, then the batch
-// and the history.
+// The print command of the main window and its part in the print sequence: the print dialog,
+// the dot-matrix settings, the titles, then the batch and the history.
 #include "app/main/TFrmMain.h"
 
-#include "app/tabele/KursorKlepsydry.h"
 #include "batch/DodanieDoZbiorowki.h"
-#include "platform/MessageBox.h"
-#include "printing/BladWzoru.h"
-#include "printing/DrukujPrzel.h"
-#include "printing/TPodgladFrm.h"
-#include "printing/dialog/KontrolaWydruku.h"
-#include "printing/dialog/WybierzWzor.h"
+#include "batch/okna/TfrmDoZbiorowkiQuery.h"
+#include "platform/okna/MessageBox.h"
+#include "printing/SekwencjaWydruku.h"
+#include "printing/okna/DrukarkaQt.h"
+#include "printing/okna/TPodgladFrm.h"
+#include "printing/okna/UstawWydrukTekstowy.h"
+#include "printing/okna/WybierzWzor.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -21,11 +21,6 @@ QPrinter& TFrmMain::Drukarka() {
     if (!drukarka_)
         drukarka_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *drukarka_;
-}
-
-void TFrmMain::DrukujPrzel(const QString& wzor) {
-    const TTransfer przelew = Przelew();
-    kw::DrukujPrzel(wzor, ZrodloWydruku{przelew, ustawienia_, PlikKonfiguracji()}, Drukarka());
 }
 
 bool TFrmMain::wybierzWzor(const QString& rodzaj, OpcjeWydruku& opcje) {
@@ -48,16 +43,41 @@ bool TFrmMain::wybierzWzor(const QString& rodzaj, OpcjeWydruku& opcje) {
     return true;
 }
 
+std::optional<QString> TFrmMain::WzorDoWydruku(const QString& rodzaj, OpcjeWydruku& opcje) {
+    // "@" asks the dialog for GIF mode; printing alone resets the batch's monitoring and
+    // forgets a template that is gone.
+    if (!rodzaj.startsWith(QLatin1Char('@'))) {
+        pamiecZbiorowki_.monitoruj = false;
+        if (!QFileInfo(ustawienia_.WzorWydruku).isFile())
+            ustawienia_.WzorWydruku.clear();
+    }
+    if (!wybierzWzor(rodzaj, opcje))
+        return std::nullopt;
+    return ustawienia_.WzorWydruku;
+}
+
+bool TFrmMain::UstawDrukarkeIglowa(Ustawienia& u) {
+    return UstawWydrukTekstowy(u.Drukarka, u.PolskieZnaki, u.NiePokazujDrukarka, this);
+}
+
+void TFrmMain::PrzedRysowaniem() {
+    ZapamietajTytuly();
+}
+
 bool TFrmMain::DodajDoZbiorowkiPoWydruku() {
+    const auto zapytaj = [this](const QString& tryb, const QString& nazwa, bool& monitoruj,
+                                QDate& termin) {
+        return DoZbiorowkiQuery(tryb, nazwa, monitoruj, termin, this);
+    };
     try {
-        return DodajDoZbiorowki(Przelew(), pamiecZbiorowki_, srodowisko_.folderDanych, this);
+        return DodajDoZbiorowki(Przelew(), pamiecZbiorowki_, srodowisko_.folderDanych, zapytaj);
     } catch (const dbf::Error& e) {
         PokazBlad(QString::fromStdString(e.what()), this);
         return false;
     }
 }
 
-void TFrmMain::zapiszPoWydruku(const OpcjeWydruku& opcje) {
+void TFrmMain::PoWydruku(const OpcjeWydruku& opcje) {
     if (opcje.dodawajDoZbiorowki)
         DodajDoZbiorowkiPoWydruku();
     if (opcje.doHistorii)
@@ -65,33 +85,16 @@ void TFrmMain::zapiszPoWydruku(const OpcjeWydruku& opcje) {
 }
 
 void TFrmMain::bbtnDrukujClick() {
-    if (!SprawdzPrzedWydrukiem(Przelew(), PytanieWydruku, this))
-        return;
-    pamiecZbiorowki_.monitoruj = false;
     // A ZUS transfer is printed on the general forms.
-    rodzaj_ = rbPodatku->isChecked() ? RodzajPrzelewu::Podatek : RodzajPrzelewu::Ogolny;
-    if (!QFileInfo(ustawienia_.WzorWydruku).isFile())
-        ustawienia_.WzorWydruku.clear();
-    OpcjeWydruku opcje;
-    if (!wybierzWzor(rodzaj_, opcje))
-        return;
-    const QString wzor = ustawienia_.WzorWydruku;
-    if (!QFileInfo(wzor).isFile()) {
-        PokazKomunikat({QStringLiteral("Aby wydrukować dokument, należy wybrać formularz"),
-                        QStringLiteral("BŁĄD - Nie wybrano formularza wydruku"), Ikona::Blad},
-                       this);
-        return;
-    }
-    KursorKlepsydry klepsydra;
-    ZapamietajTytuly();
-    try {
-        DrukujPrzel(wzor);
-    } catch (const BladWzoru& e) {
-        PokazBlad(e.tekst(), this);
-        return;
-    }
-    zapiszPoWydruku(opcje);
-    uzyjPonownie_ = false;
+    const QString rodzaj =
+        rbPodatku->isChecked() ? RodzajPrzelewu::Podatek : RodzajPrzelewu::Ogolny;
+    rodzaj_ = rodzaj;
+    const TTransfer przelew = Przelew();
+    DrukarkaQt drukarka(Drukarka());
+    const WynikWydruku wynik =
+        DrukujPrzelew({przelew, ustawienia_, PlikKonfiguracji()}, rodzaj, drukarka, *this);
+    if (wynik.stan == StanWydruku::Wykonany)
+        uzyjPonownie_ = false;
 }
 
 } // namespace kw

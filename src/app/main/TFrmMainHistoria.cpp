@@ -1,9 +1,9 @@
 // The history and the batch as the main window writes them, and the walk through the history.
 #include "app/main/TFrmMain.h"
 
-#include "app/main/WierszPrzelewu.h"
-#include "app/zmienne/KontrolaKont.h"
-#include "platform/MessageBox.h"
+#include "platform/okna/MessageBox.h"
+#include "przelew/WierszPrzelewu.h"
+#include "przelew/zasady/KontrolaKont.h"
 
 #include <QComboBox>
 
@@ -29,7 +29,7 @@ void TFrmMain::sbDodajClick() {
                   this);
         return;
     }
-    SprawdzKontaPrzelewu(przelew.KONTOD, przelew.KONTOW, this);
+    SprawdzKontaPrzelewu(przelew.KONTOD, przelew.KONTOW, pytania_);
     if (DodajDoZbiorowkiPoWydruku() && ustawienia_.PrzelewyZbiorowAutoDoHistorii)
         ZapiszDoHistorii(QStringLiteral("__"));
 }

@@ -1,9 +1,9 @@
 #include "app/main/TFrmMain.h"
 
-#include "app/zmienne/RachunkiPlatnicze.h"
-#include "app/zmienne/SplitPayment.h"
-#include "platform/MessageBox.h"
-#include "platform/widgets/TRxCalcEdit.h"
+#include "platform/okna/MessageBox.h"
+#include "przelew/okna/TRxCalcEdit.h"
+#include "przelew/zasady/RachunkiPlatnicze.h"
+#include "przelew/zasady/SplitPayment.h"
 
 #include <QComboBox>
 #include <QLineEdit>

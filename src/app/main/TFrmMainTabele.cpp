@@ -1,21 +1,21 @@
 // The main window's tables: prepared and opened at start, reorganised on request, closed at exit.
 #include "app/main/TFrmMain.h"
 
-#include "app/tabele/Tabele.h"
-#include "platform/MessageBox.h"
+#include "platform/okna/MessageBox.h"
+#include "przelew/tabele/Tabele.h"
 
 namespace kw {
 
 void TFrmMain::przygotujTabele() {
     PrzygotujFolderDanych(foldery_);
     UsunPrzestarzalePliki(foldery_);
-    KonwertujStareUklady(foldery_);
+    KonwertujStareUklady(foldery_, pytania_);
     try {
         OtworzKontrahentow(apKontrahe, foldery_);
     } catch (const dbf::Error& e) {
         PokazBlad(QString::fromStdString(e.what()), this);
     }
-    KonwersjaCudzyslowow(foldery_);
+    KonwersjaCudzyslowow(foldery_, pytania_);
     try {
         OtworzHistorie(apHistOper, foldery_);
     } catch (const dbf::Error& e) {
@@ -29,7 +29,7 @@ void TFrmMain::zamknijTabele() {
 }
 
 void TFrmMain::BitBtn3Click() {
-    Porzadkowanie(foldery_, {apKontrahe, apHistOper, nullptr}, this);
+    Porzadkowanie(foldery_, {apKontrahe, apHistOper, nullptr}, pytania_);
 }
 
 } // namespace kw

@@ -1,8 +1,8 @@
 // Builds the controls of the main window: names, captions, limits and masks.
 #include "app/main/TFrmMain.h"
 
-#include "platform/widgets/TComboEdit.h"
-#include "platform/widgets/TRxCalcEdit.h"
+#include "platform/okna/TComboEdit.h"
+#include "przelew/okna/TRxCalcEdit.h"
 
 #include <QAction>
 #include <QComboBox>

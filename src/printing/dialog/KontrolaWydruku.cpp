@@ -1,21 +1,20 @@
 #include "printing/dialog/KontrolaWydruku.h"
 
-#include "app/zmienne/KontrolaKont.h"
-#include "platform/MessageBox.h"
+#include "platform/Pytania.h"
+#include "przelew/zasady/KontrolaKont.h"
 
 namespace kw {
 
-bool SprawdzPrzedWydrukiem(const TTransfer& t, const QString& pytanie, QWidget* rodzic) {
-    SprawdzKontaPrzelewu(t.KONTOD, t.KONTOW, rodzic);
+bool SprawdzPrzedWydrukiem(const TTransfer& t, const QString& pytanie, Pytania& pytania) {
+    SprawdzKontaPrzelewu(t.KONTOD, t.KONTOW, pytania);
     bool dalej = true;
     if (t.KWOTA < Kwota::zGroszy(1)) {
-        dalej = Zapytaj(QStringLiteral("Wartość przelewu <= 0,00 zł.\r\n") + pytanie,
-                        QStringLiteral("UWAGA !"), rodzic);
+        dalej = pytania.Zapytaj(QStringLiteral("Wartość przelewu <= 0,00 zł.\r\n") + pytanie,
+                                QStringLiteral("UWAGA !"));
     }
     if (CzyStareKontoZUS(t.KONTOW)) {
-        PokazKomunikat({QStringLiteral("PRZELEW NA NIEAKTUALNE KONTO ZUS !"),
-                        QStringLiteral("UWAGA"), Ikona::Informacja},
-                       rodzic);
+        pytania.Pokaz({QStringLiteral("PRZELEW NA NIEAKTUALNE KONTO ZUS !"),
+                       QStringLiteral("UWAGA"), Ikona::Informacja});
     }
     return dalej;
 }

@@ -1,6 +1,6 @@
 #include "printing/dialog/RegulyDialogu.h"
 
-#include "app/TTransfer.h"
+#include "przelew/TTransfer.h"
 
 namespace kw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Ustawienia.h"
+#include "przelew/Ustawienia.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Ustawienia.h"
 #include "printing/tekst/WierszWydruku.h"
+#include "przelew/Ustawienia.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,13 +1,12 @@
 #include "printing/tekst/WydrukTekstowy.h"
 
-#include "app/tabele/KursorKlepsydry.h"
-#include "platform/MessageBox.h"
+#include "platform/KursorKlepsydry.h"
 #include "platform/Paths.h"
+#include "platform/Pytania.h"
 #include "printing/BladWzoru.h"
 #include "printing/PlikWzoru.h"
 #include "printing/WartoscPola.h"
 #include "printing/tekst/StrumienWydruku.h"
-#include "printing/tekst/UstawWydrukTekstowy.h"
 #include "printing/tekst/WyslijDoDrukarki.h"
 
 #include <QDir>
@@ -54,20 +53,20 @@ void ZapiszWydrukTekstowy(const QString& wzor, const ZrodloWydruku& zrodlo, cons
     ZapiszStrumien(wzor, zrodlo, plik);
 }
 
-void DrukujTekstowo(const QString& wzor, const ZrodloWydruku& zrodlo,
-                    const CelWydrukuTekstowego& cel, QWidget* rodzic) {
-    Ustawienia& u = zrodlo.ustawienia;
-    if (!UstawWydrukTekstowy(u.Drukarka, u.PolskieZnaki, u.NiePokazujDrukarka, rodzic))
-        return;
+bool DrukujTekstowo(const QString& wzor, const ZrodloWydruku& zrodlo,
+                    const CelWydrukuTekstowego& cel,
+                    const std::function<bool(Ustawienia&)>& ustawDrukarke, Pytania& pytania) {
+    if (!ustawDrukarke(zrodlo.ustawienia))
+        return false;
     {
         KursorKlepsydry klepsydra;
         ZapiszStrumien(wzor, zrodlo, cel.plik);
     }
     if (!QFileInfo::exists(cel.plik)) {
-        PokazBlad(QStringLiteral("Brak pliku ") + QFileInfo(cel.plik).absoluteFilePath(), rodzic);
-        return;
+        pytania.Blad(QStringLiteral("Brak pliku ") + QFileInfo(cel.plik).absoluteFilePath());
+        return false;
     }
-    WyslijDoDrukarki(cel.plik, cel.drukarka, cel.tytul, rodzic);
+    return WyslijDoDrukarki(cel.plik, cel.drukarka, cel.tytul, pytania);
 }
 
 } // namespace kw

@@ -3,10 +3,11 @@
 #include "printing/ZrodloWydruku.h"
 
 #include <QString>
-
-class QWidget;
+#include <functional>
 
 namespace kw {
+
+class Pytania;
 
 // Every text-mode print writes this one file: Wydruk.txt in the system's temporary folder.
 QString PlikWydrukuTekstowego();
@@ -25,10 +26,12 @@ struct CelWydrukuTekstowego {
     QString tytul = QStringLiteral("KWITARKA");
 };
 
-// Prints the transfer with a dot-matrix template: asks for the printer's settings, writes the
-// stream to the file and sends that file to the printer. Throws BladWzoru as
-// ZapiszWydrukTekstowy; then nothing is sent.
-void DrukujTekstowo(const QString& wzor, const ZrodloWydruku& zrodlo,
-                    const CelWydrukuTekstowego& cel, QWidget* rodzic = nullptr);
+// Prints the transfer with a dot-matrix template: has the printer's settings confirmed
+// (`ustawDrukarke`, false when the user cancelled), writes the stream to the file and sends that
+// file to the printer. True when the job reached the spooler; failures are told through
+// `pytania`. Throws BladWzoru as ZapiszWydrukTekstowy; then nothing is sent.
+bool DrukujTekstowo(const QString& wzor, const ZrodloWydruku& zrodlo,
+                    const CelWydrukuTekstowego& cel,
+                    const std::function<bool(Ustawienia&)>& ustawDrukarke, Pytania& pytania);
 
 } // namespace kw

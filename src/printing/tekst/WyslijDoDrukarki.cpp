@@ -1,6 +1,6 @@
 #include "printing/tekst/WyslijDoDrukarki.h"
 
-#include "platform/MessageBox.h"
+#include "platform/Pytania.h"
 #include "platform/RawSpooler.h"
 
 #include <QFile>
@@ -8,15 +8,15 @@
 namespace kw {
 
 bool WyslijDoDrukarki(const QString& plik, const QString& drukarka, const QString& tytul,
-                      QWidget* rodzic) {
+                      Pytania& pytania) {
     QFile wydruk(plik);
     if (!wydruk.open(QIODevice::ReadOnly)) {
-        PokazBlad(QStringLiteral("Nie można odczytać pliku wydruku \"%1\".").arg(plik), rodzic);
+        pytania.Blad(QStringLiteral("Nie można odczytać pliku wydruku \"%1\".").arg(plik));
         return false;
     }
     const std::optional<QString> blad = WyslijZadanieSurowe(drukarka, tytul, wydruk.readAll());
     if (blad)
-        PokazBlad(*blad, rodzic);
+        pytania.Blad(*blad);
     return !blad;
 }
 

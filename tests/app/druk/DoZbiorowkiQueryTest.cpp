@@ -1,4 +1,4 @@
-#include "batch/TfrmDoZbiorowkiQuery.h"
+#include "batch/okna/TfrmDoZbiorowkiQuery.h"
 
 #include "support/ScriptedUi.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main/TFrmMain.h"
+#include "support/Przelewy.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -24,19 +25,8 @@ namespace test {
 const QString OknoDrukowania = QStringLiteral("kw::TFrmDrukuj");
 const QString OknoZbiorowki = QStringLiteral("kw::TfrmDoZbiorowkiQuery");
 const QString WzorOgolny4 = QStringLiteral("Przelew ogólny BR - 4 na stronie A4.wzo");
-const QString WzorPodatku4 = QStringLiteral("Przelew do urzędu skarbowego BR - 4 na stronie A4.wzp");
-
-// Two accounts that pass the NRB check.
-QString KontoDluznika();
-QString KontoWierzyciela();
-// A filled general transfer of 1234,56 zł.
-TTransfer PrzykladowyPrzelew();
-// The same transfer of the kind, carrying both ZUS and tax data.
-TTransfer PrzelewZDanymiZUSIPodatku(const QString& rodzaj);
-
-using Wiersz = std::map<std::string, QString>;
-// Every row of a table of the data folder, in physical order, each column as text.
-std::vector<Wiersz> Wiersze(const QString& folderDanych, const QString& plik);
+const QString WzorPodatku4 =
+    QStringLiteral("Przelew do urzędu skarbowego BR - 4 na stronie A4.wzp");
 
 // A staged program folder with the main window started in it; the window's printer writes
 // a PDF file of A4 at 600 dpi from the corner of the paper.

@@ -1,8 +1,8 @@
 #include "DrukFixture.h"
 
-#include "app/tabele/Schemat.h"
 #include "platform/TextFile.h"
-#include "printing/dialog/TFrmDrukuj.h"
+#include "printing/okna/TFrmDrukuj.h"
+#include "przelew/tabele/Schemat.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -2,7 +2,7 @@
 // the batch offer and the history row.
 #include "DrukFixture.h"
 
-#include "batch/TfrmDoZbiorowkiQuery.h"
+#include "batch/okna/TfrmDoZbiorowkiQuery.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "DrukFixture.h"
 
-#include "batch/TfrmDoZbiorowkiQuery.h"
+#include "batch/okna/TfrmDoZbiorowkiQuery.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "app/main/TFrmMain.h"
 
-#include "app/ListyTytulow.h"
-#include "app/config/IniFile.h"
-#include "app/config/Konfiguracja.h"
 #include "platform/Cp1250.h"
-#include "platform/widgets/TComboEdit.h"
-#include "platform/widgets/TRxCalcEdit.h"
+#include "platform/IniFile.h"
+#include "platform/okna/TComboEdit.h"
+#include "przelew/ListyTytulow.h"
+#include "przelew/config/Konfiguracja.h"
+#include "przelew/okna/TRxCalcEdit.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 

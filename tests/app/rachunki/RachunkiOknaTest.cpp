@@ -1,8 +1,8 @@
 // The main window's account, help and split-payment buttons and its pick lists.
 #include "app/main/TFrmMain.h"
 
-#include "platform/widgets/TComboEdit.h"
-#include "platform/widgets/TRxCalcEdit.h"
+#include "platform/okna/TComboEdit.h"
+#include "przelew/okna/TRxCalcEdit.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 

@@ -2,22 +2,34 @@
 
 #include "platform/Cp1250.h"
 #include "printing/BladWzoru.h"
+#include "printing/DrukarkaPdf.h"
 #include "printing/DrukujPrzel.h"
 #include "support/CupsQueue.h"
-#include "support/ScriptedUi.h"
+#include "support/ScriptedQuestions.h"
 #include "support/TempDir.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace kw {
 namespace {
 
-const QString Okno = QStringLiteral("kw::TFrmUstaw");
+// A printer queue that takes raw jobs, as a real dot-matrix printer's queue does.
+class KolejkaIglowa : public Drukarka {
+public:
+    explicit KolejkaIglowa(QString kolejka) : kolejka_(std::move(kolejka)) {}
+    QPagedPaintDevice& Rozpocznij(const QString&, QPageLayout::Orientation) override {
+        throw std::logic_error("a dot-matrix template draws no pages");
+    }
+    std::optional<QString> KolejkaSurowa() const override { return kolejka_; }
+    QString Nazwa() const override { return kolejka_; }
+
+private:
+    QString kolejka_;
+};
 
 class DrukujTekstowoTest : public ::testing::Test {
 protected:
@@ -36,11 +48,20 @@ protected:
     }
 
     void Drukuj(const QString& wzor) {
-        DrukujTekstowo(wzor, {przelew, ustawienia, dir.file(QStringLiteral("CONFIG.INI"))}, cel);
+        DrukujTekstowo(wzor, {przelew, ustawienia, dir.file(QStringLiteral("CONFIG.INI"))}, cel,
+                       ustaw, boxes);
     }
 
+    // The settings window, as the user answers it.
+    std::function<bool(Ustawienia&)> ustaw = [this](Ustawienia&) {
+        ++pytanOUstawienia;
+        return !anulujUstawienia;
+    };
+    bool anulujUstawienia = false;
+    int pytanOUstawienia = 0;
+
     test::TempProgramDir dir{false};
-    test::ScriptedModals modals;
+    test::ScriptedQuestions boxes;
     TTransfer przelew;
     Ustawienia ustawienia;
     CelWydrukuTekstowego cel;
@@ -65,11 +86,10 @@ TEST_F(DrukujTekstowoTest, ThePrinterGetsWydrukTxtByteForByte) {
 
 TEST_F(DrukujTekstowoTest, ThePrintRoutineHandsADotMatrixTemplateToTheTextMode) {
     ASSERT_TRUE(test::cupsQueueAvailable()) << "run scripts/test-services.sh first";
-    QPrinter drukarka;
-    drukarka.setPrinterName(test::cupsQueueName());
+    KolejkaIglowa drukarka(test::cupsQueueName());
     const QByteArray znacznik = cel.tytul.toLatin1();
     const QString wzor = Wzor(znacznik.constData());
-    DrukujPrzel(wzor, {przelew, ustawienia, QString()}, drukarka);
+    EXPECT_TRUE(DrukujPrzel(wzor, {przelew, ustawienia, QString()}, drukarka, {ustaw, &boxes}));
     // The print routine's jobs all carry the title "KWITARKA": the job is told by its contents.
     const std::optional<QByteArray> zadanie = test::waitForCapturedJob(
         [&znacznik](const QString&, const QByteArray& bajty) { return bajty.contains(znacznik); });
@@ -80,19 +100,17 @@ TEST_F(DrukujTekstowoTest, ThePrintRoutineHandsADotMatrixTemplateToTheTextMode) 
 }
 
 TEST_F(DrukujTekstowoTest, NoDotMatrixStreamGoesIntoAPdfFile) {
-    QPrinter pdf;
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(dir.file(QStringLiteral("x.pdf")));
-    DrukujPrzel(Wzor("a\r\n"), {przelew, ustawienia, QString()}, pdf);
+    DrukarkaPdf pdf(dir.file(QStringLiteral("x.pdf")));
+    EXPECT_FALSE(
+        DrukujPrzel(Wzor("a\r\n"), {przelew, ustawienia, QString()}, pdf, {ustaw, &boxes}));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("x.pdf"))));
 }
 
 TEST_F(DrukujTekstowoTest, CancelWritesNothing) {
-    ustawienia.NiePokazujDrukarka = false;
-    modals.on(Okno, [](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    anulujUstawienia = true;
     Drukuj(Wzor("a\r\n"));
     EXPECT_FALSE(QFile::exists(cel.plik));
-    EXPECT_EQ(modals.count(Okno), 1);
+    EXPECT_EQ(pytanOUstawienia, 1);
 }
 
 TEST_F(DrukujTekstowoTest, BadWidthLeavesNoFileAndSendsNothing) {
@@ -104,14 +122,10 @@ TEST_F(DrukujTekstowoTest, BadWidthLeavesNoFileAndSendsNothing) {
 }
 
 TEST_F(DrukujTekstowoTest, AFailingPrinterIsReported) {
-    std::vector<Komunikat> pokazane;
-    UstawResponderKomunikatow([&](const Komunikat& k) {
-        pokazane.push_back(k);
-        return Odpowiedz::Ok;
-    });
     cel.drukarka = QStringLiteral("kwitarka-nie-ma-takiej");
+    boxes.expectAny(QStringLiteral(" BŁĄD !"));
     Drukuj(Wzor("a\r\n"));
-    test::installFailingResponders();
+    const std::vector<Komunikat>& pokazane = boxes.shown();
     ASSERT_EQ(pokazane.size(), 1u);
     EXPECT_EQ(pokazane[0].tytul, QStringLiteral(" BŁĄD !"));
     EXPECT_TRUE(pokazane[0].tekst.startsWith(

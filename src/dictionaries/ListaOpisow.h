@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+namespace kw {
+
+// The lines of a pick-list file of the program folder; a missing file gives an empty list.
+QStringList LinieListyOpisow(const QString& folderProgramu, const QString& plik);
+
+// The code at the start of a chosen line: its first `dlugosc` characters, trimmed.
+QString KodZOpisu(const QString& linia, int dlugosc);
+
+} // namespace kw

@@ -1,0 +1,107 @@
+#include "printing/SekwencjaWydruku.h"
+
+#include "platform/KursorKlepsydry.h"
+#include "platform/Pytania.h"
+#include "printing/BladWzoru.h"
+#include "printing/DrukujPrzel.h"
+#include "printing/EksportGif.h"
+#include "printing/ObrazStrony.h"
+#include "printing/dialog/KontrolaWydruku.h"
+
+#include <QFileInfo>
+#include <functional>
+
+namespace kw {
+namespace {
+
+// What differs between printing and saving a picture.
+struct Droga {
+    QString pytanie;                                  // asked after a zero amount
+    Komunikat brakWzoru;                              // when no template file was chosen
+    std::function<bool()> przedWyborem;               // false: the user cancelled
+    std::function<bool(const QString& wzor)> wykonaj; // false: nothing was made
+};
+
+WynikWydruku anulowany() {
+    return {StanWydruku::Anulowany, {}, {}};
+}
+
+WynikWydruku przejdz(const ZrodloWydruku& zrodlo, const QString& rodzaj,
+                     UczestnikWydruku& uczestnik, const Droga& droga) {
+    Pytania& pytania = uczestnik.pytania();
+    if (!SprawdzPrzedWydrukiem(zrodlo.przelew, droga.pytanie, pytania))
+        return anulowany();
+    if (droga.przedWyborem && !droga.przedWyborem())
+        return anulowany();
+    WynikWydruku wynik;
+    const std::optional<QString> wzor = uczestnik.WzorDoWydruku(rodzaj, wynik.opcje);
+    if (!wzor)
+        return anulowany();
+    if (!QFileInfo(*wzor).isFile()) {
+        pytania.Pokaz(droga.brakWzoru);
+        return {StanWydruku::Nieudany, droga.brakWzoru.tekst, wynik.opcje};
+    }
+    KursorKlepsydry klepsydra;
+    uczestnik.PrzedRysowaniem();
+    try {
+        if (!droga.wykonaj(*wzor))
+            return wynik;
+    } catch (const BladWzoru& e) {
+        pytania.Blad(e.tekst());
+        return {StanWydruku::Nieudany, e.tekst(), wynik.opcje};
+    }
+    wynik.stan = StanWydruku::Wykonany;
+    uczestnik.PoWydruku(wynik.opcje);
+    return wynik;
+}
+
+QString wybierzPlikGif(Pytania& pytania) {
+    ZapytanieOPlik z;
+    z.rodzaj = QStringLiteral("save");
+    z.tytul = QStringLiteral("Zapisz jako");
+    z.filtry = {QStringLiteral("Plik graficzny GIF Image (*.gif)")};
+    QString plik = pytania.WybierzPlik(z).sciezka;
+    if (!plik.isEmpty() && QFileInfo(plik).suffix().isEmpty())
+        plik += QStringLiteral(".gif");
+    return plik;
+}
+
+} // namespace
+
+WynikWydruku DrukujPrzelew(const ZrodloWydruku& zrodlo, const QString& rodzaj, Drukarka& drukarka,
+                           UczestnikWydruku& uczestnik) {
+    const WydrukIglowy iglowy{
+        [&uczestnik](Ustawienia& u) { return uczestnik.UstawDrukarkeIglowa(u); },
+        &uczestnik.pytania()};
+    return przejdz(
+        zrodlo, rodzaj, uczestnik,
+        {PytanieWydruku,
+         {QStringLiteral("Aby wydrukować dokument, należy wybrać formularz"),
+          QStringLiteral("BŁĄD - Nie wybrano formularza wydruku"), Ikona::Blad},
+         {},
+         [&](const QString& wzor) { return DrukujPrzel(wzor, zrodlo, drukarka, iglowy); }});
+}
+
+WynikWydruku ZapiszPrzelewJakoGif(const ZrodloWydruku& zrodlo, const QString& rodzaj,
+                                  const QString& folderDanych, UczestnikWydruku& uczestnik) {
+    Pytania& pytania = uczestnik.pytania();
+    QString plikGif;
+    const auto zapisz = [&](const QString& wzor) {
+        if (!BitMapujPrzel(wzor, zrodlo, folderDanych, pytania) ||
+            KonwertujStronyDoGif(folderDanych, plikGif) == 0)
+            return false;
+        pytania.Informacja(QStringLiteral("Tworzenie pliku przelewu zakończone pomyślnie."));
+        return true;
+    };
+    return przejdz(zrodlo, QLatin1Char('@') + rodzaj, uczestnik,
+                   {QStringLiteral("Czy mimo to utworzyć plik przelewu ?"),
+                    {QStringLiteral("Aby utworzyć dokument, należy wybrać formularz"),
+                     QStringLiteral("BŁĄD - Nie wybrano formularza"), Ikona::Blad},
+                    [&] {
+                        plikGif = wybierzPlikGif(pytania);
+                        return !plikGif.isEmpty();
+                    },
+                    zapisz});
+}
+
+} // namespace kw

@@ -1,0 +1,16 @@
+#include "przelew/tabele/KomunikatyTabel.h"
+
+#include "platform/Pytania.h"
+
+namespace kw {
+
+void PokazKomunikatKonwersji(Pytania& pytania, const QString& tekst) {
+    pytania.Pokaz({tekst, TytulProgramu, Ikona::Brak, Przyciski::Ok, Odpowiedz::Ok});
+}
+
+void PokazModyfikacjeDanych(Pytania& pytania, const QString& tekst) {
+    pytania.Pokaz({tekst, QStringLiteral("Modyfikacja danych"), Ikona::Informacja, Przyciski::Ok,
+                   Odpowiedz::Ok});
+}
+
+} // namespace kw

@@ -1,0 +1,65 @@
+#include "przelew/tabele/KonwersjaCudzyslowow.h"
+
+#include "platform/KursorKlepsydry.h"
+#include "platform/Paths.h"
+#include "platform/Pytania.h"
+#include "platform/TextFile.h"
+#include "przelew/tabele/PlikiTabel.h"
+#include "przelew/tabele/Schemat.h"
+#include "przelew/tabele/TabelaQt.h"
+
+#include <array>
+
+namespace kw {
+namespace {
+
+const QString Znacznik = QStringLiteral("QuoteHist");
+constexpr std::array<std::string_view, 4> KolumnyNazw{"NAZWAD1", "NAZWAD2", "NAZWAW1", "NAZWAW2"};
+
+bool maCudzyslow(const dbf::Table& tabela) {
+    for (std::string_view pole : KolumnyNazw) {
+        if (tabela.GetText(pole).find('"') != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+void zamienCudzyslowy(dbf::Table& tabela) {
+    tabela.Edit();
+    for (std::string_view pole : KolumnyNazw)
+        PiszTekst(tabela, pole,
+                  CzytajTekst(tabela, pole).replace(QLatin1Char('"'), QStringLiteral("''")));
+    tabela.Post();
+}
+
+void konwertujHistorie(const Foldery& foldery) {
+    UsunIndeks(foldery.dane, PlikTabeli::Historia);
+    dbf::Table tabela;
+    OtworzTabele(tabela, foldery.dane, PlikTabeli::Historia, {.exclusive = true});
+    for (tabela.First(); !tabela.Eof(); tabela.Next()) {
+        if (maCudzyslow(tabela))
+            zamienCudzyslowy(tabela);
+    }
+    tabela.Commit();
+}
+
+} // namespace
+
+void KonwersjaCudzyslowow(const Foldery& foldery, Pytania& pytania) {
+    if (PlikIstnieje(foldery.program, Znacznik))
+        return;
+    pytania.Informacja(QStringLiteral("Zostanie przeprowadzona konwersja pliku HISTORII OPERACJI - "
+                                      "może potrwać kilkadziesiąt sekund."));
+    try {
+        KursorKlepsydry klepsydra;
+        konwertujHistorie(foldery);
+    } catch (const dbf::Error& blad) {
+        pytania.Blad(blad);
+        return;
+    }
+    ZapiszLinie(
+        ZnajdzPlik(foldery.program, Znacznik),
+        {QStringLiteral("Przeprowadzono konwersję pliku HistOper.DBF - znaki cudzysłowia")});
+}
+
+} // namespace kw

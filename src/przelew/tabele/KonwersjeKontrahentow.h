@@ -1,0 +1,17 @@
+#pragma once
+
+#include "przelew/tabele/Foldery.h"
+
+namespace kw {
+
+class Pytania;
+
+// Contractor tables of older layouts; each step does nothing for a newer table.
+// A: fewer than 16 columns or BANK1 40 wide (the history is copied along, the batch dropped).
+void KonwersjaKontrahentowA(const Foldery& foldery, Pytania& pytania);
+// B: fewer than 21 columns or NIP 10 wide (then the history and the batch follow).
+void KonwersjaKontrahentowB(const Foldery& foldery, Pytania& pytania);
+// C: fewer than 25 columns.
+void KonwersjaKontrahentowC(const Foldery& foldery, Pytania& pytania);
+
+} // namespace kw

@@ -1,0 +1,55 @@
+#include "przelew/tabele/PlikiTabel.h"
+
+#include "platform/Paths.h"
+#include "przelew/tabele/TabelaQt.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kw {
+
+bool KopiujPlik(const QString& zrodlo, const QString& cel) {
+    if (!QFileInfo::exists(zrodlo) || QFileInfo::exists(cel) || !QFile::copy(zrodlo, cel))
+        return false;
+    // A blank installed read-only must still give a writable table.
+    QFile kopia(cel);
+    return kopia.setPermissions(kopia.permissions() | QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool PrzeniesNaBok(const QString& folder, const QString& plik, const QString& boczny) {
+    const QString sciezka = ZnajdzPlik(folder, plik);
+    const QString cel = ZnajdzPlik(folder, boczny);
+    if (!KopiujPlik(sciezka, cel))
+        return false;
+    if (QFile::remove(sciezka))
+        return true;
+    QFile::remove(cel);
+    return false;
+}
+
+void UsunPlik(const QString& folder, const QString& plik) {
+    const QString sciezka = ZnajdzPlik(folder, plik);
+    if (QFileInfo::exists(sciezka))
+        QFile::remove(sciezka);
+}
+
+void UsunIndeks(const QString& folder, const QString& plikTabeli) {
+    UsunPlik(folder, QFileInfo(plikTabeli).completeBaseName() + QStringLiteral(".nsx"));
+}
+
+bool DolaczWiersze(const QString& folder, const QString& plik, const QString& zrodlo,
+                   bool oproznij) {
+    try {
+        dbf::Table tabela;
+        OtworzTabele(tabela, folder, plik, {.exclusive = true});
+        if (oproznij)
+            tabela.Zap();
+        tabela.AppendFrom(NazwaLokalna(ZnajdzPlik(folder, zrodlo)), dbf::SourceType::Table);
+        tabela.Commit();
+        return true;
+    } catch (const dbf::Error&) {
+        return false;
+    }
+}
+
+} // namespace kw

@@ -1,0 +1,121 @@
+#include "przelew/tabele/Porzadkowanie.h"
+
+#include "platform/KursorKlepsydry.h"
+#include "platform/Paths.h"
+#include "platform/Pytania.h"
+#include "przelew/tabele/PlikiTabel.h"
+#include "przelew/tabele/Schemat.h"
+#include "przelew/tabele/TabelaQt.h"
+
+namespace kw {
+namespace {
+
+const QString Tytul = QStringLiteral("Porządkowanie danych");
+
+// How a table is reopened after packing.
+struct Porzadkowana {
+    dbf::Table& tabela;
+    QString folder;
+    QString plik;
+    const std::vector<TagIndeksu>* tagi; // null: a table without an index
+    dbf::OpenMode tryb;
+    const char* tag;
+};
+
+void otworzPonownie(const Porzadkowana& p) {
+    OtworzTabele(p.tabela, p.folder, p.plik, p.tryb);
+    if (p.tag != nullptr && p.tabela.HasTag(p.tag))
+        p.tabela.IndexName(p.tag);
+}
+
+// The old index goes only once the table is held exclusively, so a refusal loses nothing.
+void uporzadkuj(const Porzadkowana& p) {
+    p.tabela.Close();
+    OtworzTabele(p.tabela, p.folder, p.plik, {.exclusive = true});
+    p.tabela.CloseIndexes();
+    if (p.tagi != nullptr)
+        UsunIndeks(p.folder, p.plik);
+    p.tabela.Pack();
+    if (p.tagi != nullptr) {
+        for (const TagIndeksu& tag : *p.tagi)
+            p.tabela.IndexTag({}, tag.nazwa, tag.wyrazenie);
+    }
+    p.tabela.Close();
+    otworzPonownie(p);
+}
+
+// After a failure the window must get its table back, shared; the first error is the one to
+// report.
+void przywroc(const Porzadkowana& p) {
+    if (p.tabela.Active() && !p.tabela.Mode().exclusive)
+        return;
+    try {
+        p.tabela.Close();
+        otworzPonownie(p);
+    } catch (const dbf::Error&) {
+        return;
+    }
+}
+
+bool uporzadkujWszystkie(const std::vector<Porzadkowana>& tabele, Pytania& pytania) {
+    for (const Porzadkowana& p : tabele) {
+        try {
+            uporzadkuj(p);
+        } catch (const dbf::Error& blad) {
+            przywroc(p);
+            pytania.Blad(blad);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool potwierdzone(Pytania& pytania) {
+    return pytania.Zapytaj(
+               QStringLiteral("Porządkowanie (indeksowanie) danych. \r\n"
+                              "Powinno być wykonywane systematycznie (np. raz w tygodniu).\r\n"
+                              "Jeżeli program działa w sieci, to wszyscy inni użytkownicy\r\n"
+                              "programu KWITARKA powinni zakończyć pracę.\r\n\r\n"
+                              "Czy rozpocząć porządkowanie ?"),
+               Tytul) &&
+           pytania.Zapytaj(QStringLiteral("Czy na pewno wszyscy użytkownicy opuścili program ?"),
+                           Tytul);
+}
+
+} // namespace
+
+bool Porzadkowanie(const Foldery& foldery, TabeleDoPorzadkowania tabele, Pytania& pytania) {
+    if (!potwierdzone(pytania))
+        return false;
+    dbf::Table wlasnaZbiorowka;
+    const bool zbiorowkaJest =
+        tabele.zbiorowka != nullptr || PlikIstnieje(foldery.dane, PlikTabeli::Zbiorowka);
+    std::vector<Porzadkowana> kolejnosc{
+        {tabele.kontrahenci,
+         foldery.kontrahenci,
+         PlikTabeli::Kontrahenci,
+         &TagiKontrahentowPorzadkowanie(),
+         {.exclusive = false, .readOnly = true},
+         "KOD"},
+        {tabele.historia, foldery.dane, PlikTabeli::Historia, &TagiHistorii(), {}, "DATA"},
+    };
+    if (zbiorowkaJest)
+        kolejnosc.push_back({tabele.zbiorowka != nullptr ? *tabele.zbiorowka : wlasnaZbiorowka,
+                             foldery.dane,
+                             PlikTabeli::Zbiorowka,
+                             nullptr,
+                             {},
+                             nullptr});
+    {
+        KursorKlepsydry klepsydra;
+        if (!uporzadkujWszystkie(kolejnosc, pytania))
+            return false;
+        UsunPlik(foldery.dane, QStringLiteral("KlasBud.nsx"));
+        UsunPlik(foldery.dane, QStringLiteral("tytulem.nsx"));
+    }
+    pytania.Pokaz({QStringLiteral("Porządkowanie danych zakończone."), Tytul, Ikona::Informacja,
+                   Przyciski::Ok, Odpowiedz::Ok});
+    return true;
+}
+
+} // namespace kw

@@ -1,0 +1,29 @@
+#include "przelew/tabele/PusteTabele.h"
+
+#include "przelew/tabele/KontaZUS.h"
+#include "przelew/tabele/Schemat.h"
+#include "przelew/tabele/TabelaQt.h"
+#include "przelew/tabele/WierszZUS.h"
+
+namespace kw {
+namespace {
+
+void dopiszKontaZUS(const QString& folder) {
+    dbf::Table tabela;
+    OtworzTabele(tabela, folder, SchematKontrahentow().plikWzorcowy, {.exclusive = true});
+    std::int64_t kod = 0;
+    for (const KontoZUS& konto : KontaZUS())
+        DopiszWierszZUS(tabela, ++kod, konto, false);
+    tabela.Commit();
+}
+
+} // namespace
+
+void GenerujPusteTabele(const QString& folder) {
+    for (const SchematTabeli* schemat : WszystkieSchematy())
+        dbf::Table::Create(NazwaLokalna(folder), NazwaLokalna(schemat->plikWzorcowy),
+                           schemat->kolumny, true);
+    dopiszKontaZUS(folder);
+}
+
+} // namespace kw

@@ -1,0 +1,233 @@
+#include "TableFixture.h"
+
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "przelew/tabele/KonwersjaCudzyslowow.h"
+#include "przelew/tabele/OtwarcieTabel.h"
+#include "przelew/tabele/Porzadkowanie.h"
+#include "przelew/tabele/Schemat.h"
+#include "przelew/tabele/TabelaQt.h"
+#include "przelew/tabele/ZamianaKontZUS.h"
+#include "support/ScriptedQuestions.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace kw::test {
+namespace {
+
+const QString Caption = QStringLiteral("Porządkowanie danych");
+const QString FirstQuestion =
+    QStringLiteral("Porządkowanie (indeksowanie) danych. \r\n"
+                   "Powinno być wykonywane systematycznie (np. raz w tygodniu).\r\n"
+                   "Jeżeli program działa w sieci, to wszyscy inni użytkownicy\r\n"
+                   "programu KWITARKA powinni zakończyć pracę.\r\n\r\n"
+                   "Czy rozpocząć porządkowanie ?");
+const QString SecondQuestion =
+    QStringLiteral("Czy na pewno wszyscy użytkownicy opuścili program ?");
+
+std::vector<Row> names(std::initializer_list<const char*> list) {
+    std::vector<Row> rows;
+    int code = 0;
+    for (const char* n : list)
+        rows.push_back({{"KOD", QString::number(++code)}, {"NAZWA1", QString::fromUtf8(n)}});
+    return rows;
+}
+
+QStringList namesInOrder(dbf::Table& table, const std::string& tag) {
+    table.IndexName(tag);
+    QStringList result;
+    for (table.First(); !table.Eof(); table.Next())
+        result << QString::fromStdString(table.GetText("NAZWA1"));
+    return result;
+}
+
+class Maintenance : public ::testing::Test {
+protected:
+    const Foldery& f() const { return p.folders(); }
+    ProgramFolder p;
+};
+
+TEST_F(Maintenance, ContractorIndexCreatedAtStartOrdersByTheExactName) {
+    writeTable(f().kontrahenci, PlikTabeli::Kontrahenci, SchematKontrahentow().kolumny,
+               names({"beta", "Gamma", "Alfa"}));
+    dbf::Table table;
+    OtworzKontrahentow(table, f());
+
+    EXPECT_EQ(table.IndexName(), "KOD");
+    EXPECT_EQ(table.TagNames(), std::vector<std::string>({"KOD", "NAZWA1", "FILTR"}));
+    EXPECT_EQ(table.TagExpression("NAZWA1"), "NAZWA1");
+    EXPECT_EQ(namesInOrder(table, "NAZWA1"), QStringList({"Alfa", "Gamma", "beta"}));
+}
+
+TEST_F(Maintenance, HistoryOpensOnItsLatestDate) {
+    writeTable(f().dane, PlikTabeli::Historia, SchematPrzelewu().kolumny,
+               {{{"DATA", "20240510"}, {"NAZWAD1", "maj"}},
+                {{"DATA", "20241201"}, {"NAZWAD1", "grudzień"}},
+                {{"DATA", "20240101"}, {"NAZWAD1", "styczeń"}}});
+    dbf::Table table;
+    OtworzHistorie(table, f());
+
+    EXPECT_EQ(table.TagNames(), std::vector<std::string>({"DATA", "NAZWAD1", "NAZWAW1"}));
+    EXPECT_EQ(table.IndexName(), "DATA");
+    EXPECT_EQ(table.GetText("DATA"), "20241201");
+}
+
+TEST_F(Maintenance, ReorganisationStopsUnlessBothQuestionsAreAnsweredYes) {
+    for (Odpowiedz first : {Odpowiedz::Nie, Odpowiedz::Tak}) {
+        dbf::Table contractors, history;
+        OtworzKontrahentow(contractors, f());
+        OtworzHistorie(history, f());
+        ScriptedQuestions boxes;
+        boxes.expect(FirstQuestion, Caption, first);
+        if (first == Odpowiedz::Tak)
+            boxes.expect(SecondQuestion, Caption, Odpowiedz::Nie);
+
+        EXPECT_FALSE(Porzadkowanie(f(), {contractors, history}, boxes));
+        EXPECT_EQ(boxes.shown().at(0).przyciski, Przyciski::TakNie);
+        EXPECT_EQ(boxes.shown().at(0).domyslna, Odpowiedz::Nie);
+        EXPECT_EQ(contractors.TagNames().size(), 3u);
+    }
+}
+
+TEST_F(Maintenance, ReorganisationPacksAndIndexesEveryTable) {
+    writeTable(f().kontrahenci, PlikTabeli::Kontrahenci, SchematKontrahentow().kolumny,
+               names({"beta", "Gamma", "Alfa", "usunięty"}));
+    writeTable(f().dane, PlikTabeli::Zbiorowka, SchematPrzelewu().kolumny,
+               {{{"NAZWAD1", "a"}}, {{"NAZWAD1", "b"}}});
+    for (const char* nsx : {"KlasBud.nsx", "tytulem.nsx"})
+        QFile(f().dane + QLatin1Char('/') + QLatin1String(nsx)).open(QIODevice::WriteOnly);
+    dbf::Table contractors, history, batch;
+    OtworzKontrahentow(contractors, f());
+    OtworzHistorie(history, f());
+    OtworzTabele(batch, f().dane, PlikTabeli::Zbiorowka);
+    contractors.Seek("4");
+    contractors.Delete();
+    batch.First();
+    batch.Delete();
+    ScriptedQuestions boxes;
+    boxes.expect(FirstQuestion, Caption, Odpowiedz::Tak)
+        .expect(SecondQuestion, Caption, Odpowiedz::Tak)
+        .expect(QStringLiteral("Porządkowanie danych zakończone."), Caption);
+
+    EXPECT_TRUE(Porzadkowanie(f(), {contractors, history, &batch}, boxes));
+
+    EXPECT_EQ(boxes.shown().back().ikona, Ikona::Informacja);
+    EXPECT_EQ(contractors.GetRecCount(), 3u);
+    EXPECT_TRUE(contractors.Mode().readOnly);
+    EXPECT_FALSE(contractors.Mode().exclusive);
+    EXPECT_EQ(contractors.IndexName(), "KOD");
+    EXPECT_EQ(contractors.TagNames(), std::vector<std::string>({"KOD", "NAZWA1", "FILTR", "DLUZNIK",
+                                                                "WIERZYCIEL", "INFO"}));
+    EXPECT_EQ(contractors.TagExpression("INFO"), "lower(INFO)");
+    EXPECT_EQ(namesInOrder(contractors, "NAZWA1"), QStringList({"Alfa", "beta", "Gamma"}));
+    EXPECT_EQ(history.IndexName(), "DATA");
+    EXPECT_FALSE(history.Mode().exclusive);
+    EXPECT_EQ(batch.GetRecCount(), 1u);
+    EXPECT_FALSE(batch.Mode().exclusive);
+    EXPECT_FALSE(p.exists(f().dane, QStringLiteral("KlasBud.nsx")));
+    EXPECT_FALSE(p.exists(f().dane, QStringLiteral("tytulem.nsx")));
+}
+
+TEST_F(Maintenance, ReorganisationRefusedByAnotherUserKeepsTablesOpenAndIndexed) {
+    // Says yes to every question and keeps what it was shown; the engine's error text varies.
+    struct Everything : Pytania {
+        std::vector<Komunikat> shown;
+        Odpowiedz Pokaz(const Komunikat& k) override {
+            shown.push_back(k);
+            return k.przyciski == Przyciski::TakNie ? Odpowiedz::Tak : Odpowiedz::Ok;
+        }
+        WyborPliku WybierzPlik(const ZapytanieOPlik&) override { return {}; }
+    } everything;
+    dbf::Table contractors, history, otherUser;
+    OtworzKontrahentow(contractors, f());
+    OtworzHistorie(history, f());
+    OtworzTabele(otherUser, f().dane, PlikTabeli::Historia);
+
+    const bool done = Porzadkowanie(f(), {contractors, history}, everything);
+    const std::vector<Komunikat>& shown = everything.shown;
+
+    EXPECT_FALSE(done);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1].tekst, SecondQuestion);
+    EXPECT_EQ(shown[2].tytul, QStringLiteral(" BŁĄD !"));
+    EXPECT_TRUE(history.Active());
+    EXPECT_EQ(history.IndexName(), "DATA");
+    EXPECT_EQ(contractors.TagNames().size(), 6u);
+}
+
+TEST_F(Maintenance, QuotationMarksInHistoryNamesBecomeTwoApostrophesOnce) {
+    QFile::remove(ZnajdzPlik(f().program, QStringLiteral("QuoteHist")));
+    writeTable(f().dane, PlikTabeli::Historia, SchematPrzelewu().kolumny,
+               {{{"NAZWAD1", "Firma \"Alfa\" S.A."}, {"NAZWAW2", "\"B\""}, {"TYTULEM1", "\"x\""}},
+                {{"NAZWAD1", "Bez cudzysłowu"}, {"TYTULEM1", "\"y\""}}});
+    {
+        ScriptedQuestions boxes;
+        boxes.expect(QStringLiteral("Zostanie przeprowadzona konwersja pliku HISTORII OPERACJI - "
+                                    "może potrwać kilkadziesiąt sekund."),
+                     QStringLiteral(" INFORMACJA"));
+        KonwersjaCudzyslowow(f(), boxes);
+    }
+    ScriptedQuestions once;
+    KonwersjaCudzyslowow(f(), once);
+
+    const auto rows = readRows(f().dane, PlikTabeli::Historia);
+    EXPECT_EQ(column(rows, "NAZWAD1"), QStringList({"Firma ''Alfa'' S.A.", "Bez cudzysłowu"}));
+    EXPECT_EQ(column(rows, "NAZWAW2"), QStringList({"''B''", ""}));
+    EXPECT_EQ(column(rows, "TYTULEM1"), QStringList({"\"x\"", "\"y\""}));
+    EXPECT_EQ(CzytajLinie(ZnajdzPlik(f().program, QStringLiteral("QuoteHist"))),
+              QStringList{QStringLiteral(
+                  "Przeprowadzono konwersję pliku HistOper.DBF - znaki cudzysłowia")});
+}
+
+TEST_F(Maintenance, OldZusAccountsAreReplacedOnceComparingTrimmedText) {
+    test::ScriptedQuestions boxes;
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const std::vector<Case> cases{
+        {"  10101023-26-139-51  ", "83101010230000261395100000"},
+        {"10101023-26-139-52", "78101010230000261395200000"},
+        {"10101023-26-139-53", "73101010230000261395300000"},
+        {"10101023-26-139-5", "10101023-26-139-5"},
+        {"10101023-26-139-54", "10101023-26-139-54"},
+    };
+    std::vector<Row> rows;
+    for (const Case& c : cases)
+        rows.push_back({{"KOD", QString::number(rows.size() + 1)}, {"KONTO1", c.before}});
+    writeTable(f().kontrahenci, PlikTabeli::Kontrahenci, SchematKontrahentow().kolumny, rows);
+    dbf::Table table;
+    OtworzKontrahentow(table, f());
+
+    bool flag = false;
+    ZamienKontaZUS(table, flag, boxes);
+
+    EXPECT_TRUE(flag);
+    const auto after = readRows(f().kontrahenci, PlikTabeli::Kontrahenci);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(after[i].at("KONTO1"), QString::fromUtf8(cases[i].after)) << cases[i].before;
+}
+
+TEST_F(Maintenance, ZusReplacementWaitsForATableThatFailedToOpen) {
+    test::ScriptedQuestions boxes;
+    dbf::Table closed;
+    bool flag = false;
+    ZamienKontaZUS(closed, flag, boxes);
+    EXPECT_FALSE(flag);
+}
+
+TEST_F(Maintenance, ZusAccountsStayWhenTheFlagIsSet) {
+    test::ScriptedQuestions boxes;
+    writeTable(f().kontrahenci, PlikTabeli::Kontrahenci, SchematKontrahentow().kolumny,
+               {{{"KOD", "1"}, {"KONTO1", "10101023-26-139-51"}}});
+    dbf::Table table;
+    OtworzKontrahentow(table, f());
+    bool flag = true;
+    ZamienKontaZUS(table, flag, boxes);
+    EXPECT_EQ(column(readRows(f().kontrahenci, PlikTabeli::Kontrahenci), "KONTO1"),
+              QStringList{QStringLiteral("10101023-26-139-51")});
+}
+
+} // namespace
+} // namespace kw::test
