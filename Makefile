@@ -6,7 +6,7 @@ BUILD_ASAN ?= build-asan
 generator = $$([ -f $(1)/CMakeCache.txt ] || { command -v ninja >/dev/null 2>&1 && echo "-G Ninja"; })
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan build deps bench format clean
+.PHONY: run test test-asan fuzz build deps bench format clean
 
 deps:
 	sh scripts/install-deps.sh
@@ -28,6 +28,10 @@ test-asan: deps
 	sh scripts/test-services.sh
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
+# The libFuzzer targets, built with clang and run on the seed corpus of fuzz/corpus.
+fuzz: deps
+	sh scripts/fuzz.sh
+
 bench: deps
 	cmake -S . -B build-bench $(call generator,build-bench) -DCMAKE_BUILD_TYPE=Release -DKW_BENCH=ON -DKW_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
@@ -36,4 +40,4 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) build-bench
+	rm -rf $(BUILD) $(BUILD_ASAN) build-bench build-fuzz

@@ -24,6 +24,8 @@ struct Klucz {
 };
 
 template <class... F> struct Przeciazenia : F... { using F::operator()...; };
+// Clang before 17 does not deduce the arguments of an aggregate by itself.
+template <class... F> Przeciazenia(F...) -> Przeciazenia<F...>;
 
 constexpr const char* P = "Parametry";
 constexpr const char* K = "Koperta";
