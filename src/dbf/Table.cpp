@@ -194,10 +194,6 @@ Table& Table::operator=(Table&& other) noexcept {
     return *this;
 }
 
-std::string Table::Locate(const std::string& folder, const std::string& file) {
-    return LocateIgnoringCase(folder, file);
-}
-
 void Table::Open(const std::string& folder, const std::string& file, OpenMode mode) {
     Close();
     d = std::make_unique<Impl>();

@@ -38,10 +38,6 @@ public:
     static void Create(const std::string& folder, const std::string& file, const Schema& schema,
                        bool replace = false);
 
-    // Finds `file` in `folder` ignoring case ("HistOper.dbf" finds histoper.dbf); returns the
-    // existing path or folder/file when there is none.
-    static std::string Locate(const std::string& folder, const std::string& file);
-
     // Opens folder/file (case-blind) and its .nsx when present; positions on the first row in
     // physical order (no active tag).
     void Open(const std::string& folder, const std::string& file, OpenMode mode = {});
@@ -87,7 +83,6 @@ public:
     // and Last sets Eof; Next past the last row sets Eof and stays on it, Prior likewise Bof.
     void First();
     void Last();
-    void GoBottom() { Last(); }
     void Next();
     void Prior();
     void Skip(std::int64_t rows); // positive forwards, negative backwards
