@@ -15,7 +15,7 @@ namespace kw::dbf {
 namespace {
 
 [[noreturn]] void fail(const char* what, const std::string& name) {
-    throw Error(std::string(what) + " " + name + ": " + std::strerror(errno));
+    throw Error(ErrorKind::Io, std::string(what) + " " + name + ": " + std::strerror(errno));
 }
 
 std::int64_t nanoseconds(const timespec& t) {

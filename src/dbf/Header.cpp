@@ -35,7 +35,7 @@ void put32(std::string& b, size_t at, std::uint32_t v) {
 }
 
 [[noreturn]] void damaged(const std::string& path, const std::string& what) {
-    throw Error("Tabela " + path + " jest uszkodzona: " + what + ".");
+    throw DamagedTable(path, what);
 }
 
 bool validName(const std::string& name) {
@@ -144,7 +144,8 @@ Header ParseHeader(const std::string& b, std::uint64_t fileSize, const std::stri
 Header MakeHeader(const Schema& schema, const std::string& displayName) {
     const std::string problem = schemaProblem(schema);
     if (!problem.empty())
-        throw Error("Nie można utworzyć tabeli " + displayName + ": " + problem + ".");
+        throw Error(ErrorKind::Invalid,
+                    "Nie można utworzyć tabeli " + displayName + ": " + problem + ".");
     Header h;
     h.fields = schema;
     h.headerLength = static_cast<std::uint32_t>(32 + kDescriptorSize * schema.size() + 1);

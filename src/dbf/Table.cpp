@@ -41,11 +41,12 @@ void Table::Impl::open(const std::string& folder, const std::string& fileName, O
     mode = openMode;
     file = File::open(path, !mode.readOnly || mode.exclusive, name);
     if (!file.valid())
-        fail("Tabela " + path + " nie istnieje.");
+        fail(ErrorKind::NotFound, "Tabela " + path + " nie istnieje.");
     try {
         if (!TryLock(file.fd(), lockbyte::kOpen,
                      mode.exclusive ? LockKind::Exclusive : LockKind::Shared))
-            fail(mode.exclusive
+            fail(ErrorKind::InUse,
+                 mode.exclusive
                      ? "Tabela " + name + " jest używana przez innego użytkownika."
                      : "Tabela " + name + " jest otwarta na wyłączność przez innego użytkownika.");
         known = file.stamp();
@@ -142,33 +143,33 @@ void Table::Impl::forEachRecord(
     }
 }
 
-void Table::Impl::fail(const std::string& sentence) const {
-    throw Error(sentence);
+void Table::Impl::fail(ErrorKind kind, const std::string& sentence) const {
+    throw Error(kind, sentence);
 }
 
 void Table::Impl::requireWritable() const {
     if (!file.valid())
-        fail("Tabela nie jest otwarta.");
+        fail(ErrorKind::Invalid, "Tabela nie jest otwarta.");
     if (mode.readOnly)
-        fail("Tabela " + name + " jest otwarta tylko do odczytu.");
+        fail(ErrorKind::Invalid, "Tabela " + name + " jest otwarta tylko do odczytu.");
 }
 
 void Table::Impl::requireExclusive() const {
     requireWritable();
     if (!mode.exclusive)
-        fail("Tabela " + name + " musi być otwarta na wyłączność.");
+        fail(ErrorKind::Invalid, "Tabela " + name + " musi być otwarta na wyłączność.");
 }
 
 void Table::Impl::requireBrowse() const {
     if (state != State::Browse)
-        fail("Tabela " + name + " ma niezapisane zmiany wiersza.");
+        fail(ErrorKind::Invalid, "Tabela " + name + " ma niezapisane zmiany wiersza.");
 }
 
 int Table::Impl::fieldIndex(std::string_view field) const {
     for (size_t i = 0; i < header.fields.size(); ++i)
         if (EqualsIgnoringCase(header.fields[i].name, field))
             return static_cast<int>(i);
-    fail("Tabela " + name + " nie ma kolumny " + Utf8(field) + ".");
+    fail(ErrorKind::Invalid, "Tabela " + name + " nie ma kolumny " + Utf8(field) + ".");
 }
 
 std::string_view Table::Impl::rawField(int index) const {

@@ -14,7 +14,7 @@ std::string describeNumber(double value) {
 
 void Table::Impl::requireEditing() const {
     if (state == State::Browse)
-        fail("Tabela " + name + " nie jest w trybie edycji.");
+        fail(ErrorKind::Invalid, "Tabela " + name + " nie jest w trybie edycji.");
 }
 
 void Table::Impl::setRaw(int index, const std::string& value) {
@@ -66,8 +66,8 @@ void Table::SetText(std::string_view field, std::string_view value) {
     const Field& f = d->header.fields[static_cast<size_t>(i)];
     const std::optional<std::string> encoded = EncodeText(f, value);
     if (!encoded)
-        d->fail("Wartość \"" + Utf8(value) + "\" nie pasuje do kolumny " + f.name + " tabeli " +
-                d->name + ".");
+        d->fail(ErrorKind::Invalid, "Wartość \"" + Utf8(value) + "\" nie pasuje do kolumny " +
+                                        f.name + " tabeli " + d->name + ".");
     d->setRaw(i, *encoded);
 }
 
@@ -77,8 +77,9 @@ void Table::SetNumber(std::string_view field, double value) {
     const Field& f = d->header.fields[static_cast<size_t>(i)];
     const std::optional<std::string> encoded = EncodeNumber(f, value);
     if (!encoded)
-        d->fail("Wartość " + describeNumber(value) + " nie mieści się w kolumnie " + f.name +
-                " tabeli " + d->name + ".");
+        d->fail(ErrorKind::Invalid, "Wartość " + describeNumber(value) +
+                                        " nie mieści się w kolumnie " + f.name + " tabeli " +
+                                        d->name + ".");
     d->setRaw(i, *encoded);
 }
 
@@ -88,7 +89,8 @@ void Table::SetScaled(std::string_view field, std::int64_t value, int scale) {
     const Field& f = d->header.fields[static_cast<size_t>(i)];
     const std::optional<std::string> encoded = EncodeScaled(f, value, scale);
     if (!encoded)
-        d->fail("Wartość nie mieści się w kolumnie " + f.name + " tabeli " + d->name + ".");
+        d->fail(ErrorKind::Invalid,
+                "Wartość nie mieści się w kolumnie " + f.name + " tabeli " + d->name + ".");
     d->setRaw(i, *encoded);
 }
 
@@ -97,8 +99,9 @@ void Table::SetDate(std::string_view field, const Date& value) {
     const int i = d->fieldIndex(field);
     const std::optional<std::string> encoded = EncodeDate(value);
     if (!encoded)
-        d->fail("Niepoprawna data dla kolumny " + d->header.fields[static_cast<size_t>(i)].name +
-                " tabeli " + d->name + ".");
+        d->fail(ErrorKind::Invalid, "Niepoprawna data dla kolumny " +
+                                        d->header.fields[static_cast<size_t>(i)].name + " tabeli " +
+                                        d->name + ".");
     d->setRaw(i, *encoded);
 }
 

@@ -59,7 +59,7 @@ struct Table::Impl {
     void markWritten();
     void readRecord(std::uint32_t recNo, std::string& out) const;
     void forEachRecord(const std::function<void(std::uint32_t, std::string_view)>& visit) const;
-    [[noreturn]] void fail(const std::string& sentence) const;
+    [[noreturn]] void fail(ErrorKind kind, const std::string& sentence) const;
     void requireWritable() const;
     void requireExclusive() const;
     void requireBrowse() const;

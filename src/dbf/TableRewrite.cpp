@@ -20,7 +20,8 @@ std::string temporaryPathFor(const std::string& path) {
 std::string readWholeFile(const std::string& path, const std::string& displayName) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw Error("Nie można otworzyć pliku " + displayName + ".");
+        throw Error(StampOf(path).inode == 0 ? ErrorKind::NotFound : ErrorKind::Io,
+                    "Nie można otworzyć pliku " + displayName + ".");
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -33,7 +34,8 @@ std::string delimitedValue(const Field& f, const std::string& text) {
         if (v || f.type == 'D')
             return v.value_or(BlankValue(f));
         if (EncodeNumberText(Field{f.name, 'N', 40, f.decimals}, text))
-            throw Error("Wartość \"" + Utf8(text) + "\" nie mieści się w kolumnie " + f.name + ".");
+            throw Error(ErrorKind::Invalid,
+                        "Wartość \"" + Utf8(text) + "\" nie mieści się w kolumnie " + f.name + ".");
         return BlankValue(f);
     }
     return EncodeText(f, text).value_or(BlankValue(f));
@@ -81,7 +83,7 @@ void Table::Create(const std::string& folder, const std::string& file, const Sch
     const Header header = MakeHeader(schema, name);
     if (StampOf(path).inode != 0) {
         if (!replace)
-            throw Error("Tabela " + name + " już istnieje.");
+            throw Error(ErrorKind::Invalid, "Tabela " + name + " już istnieje.");
         Table existing;
         existing.Open(folder, file, {.exclusive = true});
     }
@@ -171,8 +173,10 @@ std::uint32_t Table::AppendFrom(const std::string& sourcePath, SourceType type) 
                 std::optional<std::string> v =
                     f == g ? std::optional(source.GetRaw(g.name)) : EncodeText(f, text);
                 if (!v)
-                    throw Error("Wartość \"" + Utf8(text) + "\" z tabeli " + FileName(located) +
-                                " nie pasuje do kolumny " + f.name + " tabeli " + d->name + ".");
+                    throw Error(ErrorKind::Invalid, "Wartość \"" + Utf8(text) + "\" z tabeli " +
+                                                        FileName(located) +
+                                                        " nie pasuje do kolumny " + f.name +
+                                                        " tabeli " + d->name + ".");
                 v->resize(static_cast<size_t>(f.width), ' ');
                 row.replace(d->header.offsets[ours], v->size(), *v);
             }
