@@ -14,7 +14,8 @@ struct Header {
     std::vector<std::uint32_t> offsets; // of each field inside a record (after the flag byte)
     std::uint32_t headerLength = 0;
     std::uint32_t recordLength = 0;
-    std::uint32_t recordCount = 0; // rows present in full in the file
+    std::uint32_t recordCount = 0;   // rows present in full in the file
+    std::uint32_t declaredCount = 0; // the count bytes 4..7 give, whatever the file holds
 
     std::uint64_t recordOffset(std::uint32_t recNo) const {
         return headerLength + std::uint64_t(recNo - 1) * recordLength;

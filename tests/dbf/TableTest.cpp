@@ -308,7 +308,8 @@ TEST_F(TableTest, AppendsFromDelimitedText) {
 struct Damage {
     const char* what;
     std::function<void(std::string&)> apply;
-    int rowsOrError; // -1: a clear error
+    int rows;            // -1: opening fails as damaged
+    const char* message; // a part of that error
 };
 
 TEST_F(TableTest, DamagedFilesOpenWithIntactRowsOrFailClearly) {
@@ -317,16 +318,33 @@ TEST_F(TableTest, DamagedFilesOpenWithIntactRowsOrFailClearly) {
     const size_t headerLength = 32 + 5 * 32 + 1;
     const size_t recordLength = 1 + 40 + 8 + 12 + 1 + 6;
     const std::vector<Damage> cases = {
-        {"truncated header", [](std::string& b) { b.resize(20); }, -1},
-        {"header cut inside descriptors", [](std::string& b) { b.resize(70); }, -1},
-        {"wrong record length", [](std::string& b) { b[10] = 5; }, -1},
-        {"junk descriptor", [](std::string& b) { b[32 + 32] = '\x01'; }, -1},
-        {"no end mark", [](std::string& b) { b.pop_back(); }, 3},
-        {"count larger than the file", [](std::string& b) { b[4] = 100; }, 3},
+        {"truncated header", [](std::string& b) { b.resize(20); }, -1, "za krótki nagłówek"},
+        {"header cut inside descriptors", [](std::string& b) { b.resize(70); }, -1,
+         "za krótki nagłówek"},
+        {"wrong record length", [](std::string& b) { b[10] = 5; }, -1,
+         "długość rekordu niezgodna z opisem kolumn"},
+        {"junk descriptor", [](std::string& b) { b[32 + 32] = '\x01'; }, -1,
+         "błędny opis kolumny nr 2"},
+        {"unknown column type", [](std::string& b) { b[32 + 32 + 11] = 'X'; }, -1,
+         "nieznany typ \"X\" kolumny DATA"},
+        {"header a byte too long", [](std::string& b) { ++b[8]; }, -1,
+         "długość nagłówka (194) nie zgadza się z liczbą kolumn (5)"},
+        {"header a byte too short", [](std::string& b) { --b[8]; }, -1,
+         "długość nagłówka (192) nie zgadza się z liczbą kolumn (5)"},
+        {"header a descriptor too long", [](std::string& b) { b[8] += 32; }, -1,
+         "długość nagłówka (225) nie zgadza się z liczbą kolumn (5)"},
+        {"NUL after the terminator, as dBASE III 1.x wrote",
+         [&](std::string& b) {
+             b.insert(headerLength, 1, '\0');
+             ++b[8];
+         },
+         3, nullptr},
+        {"no end mark", [](std::string& b) { b.pop_back(); }, 3, nullptr},
+        {"count larger than the file", [](std::string& b) { b[4] = 100; }, 3, nullptr},
         {"partial last record",
-         [&](std::string& b) { b.resize(headerLength + 2 * recordLength + 10); }, 2},
-        {"unknown version", [](std::string& b) { b[0] = 0x04; }, -1},
-        {"empty file", [](std::string& b) { b.clear(); }, -1},
+         [&](std::string& b) { b.resize(headerLength + 2 * recordLength + 10); }, 2, nullptr},
+        {"unknown version", [](std::string& b) { b[0] = 0x04; }, -1, "nieznany format pliku"},
+        {"empty file", [](std::string& b) { b.clear(); }, -1, "za krótki nagłówek"},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,16 +352,19 @@ TEST_F(TableTest, DamagedFilesOpenWithIntactRowsOrFailClearly) {
         c.apply(bytes);
         WriteBytes(file("histoper.dbf"), bytes);
         Table t;
-        if (c.rowsOrError < 0) {
+        if (c.rows < 0) {
             try {
                 t.Open(folder(), "histoper.dbf");
                 FAIL();
             } catch (const Error& e) {
-                EXPECT_THAT(e.what(), HasSubstr("histoper.dbf"));
+                EXPECT_EQ(e.kind(), ErrorKind::Damaged);
+                EXPECT_THAT(e.what(), HasSubstr("histoper.dbf jest uszkodzona: "));
+                EXPECT_THAT(e.what(), HasSubstr(c.message));
             }
         } else {
             t.Open(folder(), "histoper.dbf");
-            EXPECT_EQ(t.Count(), static_cast<std::uint32_t>(c.rowsOrError));
+            EXPECT_EQ(t.Count(), static_cast<std::uint32_t>(c.rows));
+            EXPECT_EQ(t.GetText("NAZWAD1"), "A");
         }
     }
 }
