@@ -157,6 +157,22 @@ void RenameOver(const std::string& from, const std::string& to, const std::strin
     SyncFolderOf(to);
 }
 
+File ReplaceAtomically(const std::string& path, const std::string& displayName,
+                       const std::function<void(const File&)>& write) {
+    const std::string aside = path + ".kwtmp";
+    ::unlink(aside.c_str()); // left by a crash
+    File out = File::createExclusive(aside, displayName);
+    try {
+        write(out);
+        out.sync();
+        RenameOver(aside, path, displayName);
+    } catch (...) {
+        ::unlink(aside.c_str());
+        throw;
+    }
+    return out;
+}
+
 std::string FileName(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -164,6 +164,17 @@ Header ParseHeader(const std::string& b, std::uint64_t fileSize, const std::stri
     return h;
 }
 
+Header ReadHeader(const File& file, std::uint64_t fileSize, const std::string& displayPath) {
+    std::string prefix(32, '\0');
+    prefix.resize(file.readAt(prefix.data(), prefix.size(), 0));
+    const std::uint32_t declared = DeclaredHeaderLength(prefix);
+    if (declared > prefix.size()) {
+        prefix.resize(declared);
+        prefix.resize(file.readAt(prefix.data(), prefix.size(), 0));
+    }
+    return ParseHeader(prefix, fileSize, displayPath);
+}
+
 Header MakeHeader(const Schema& schema, const std::string& displayName) {
     const std::string problem = schemaProblem(schema);
     if (!problem.empty())

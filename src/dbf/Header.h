@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbf/File.h"
 #include "dbf/Schema.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ struct Header {
 Header ParseHeader(const std::string& prefix, std::uint64_t fileSize,
                    const std::string& displayPath);
 std::uint32_t DeclaredHeaderLength(const std::string& first32Bytes);
+// Reads and parses the header of an open table file of `fileSize` bytes.
+Header ReadHeader(const File& file, std::uint64_t fileSize, const std::string& displayPath);
 
 // Validates a schema for a new table and builds its header (zero rows).
 Header MakeHeader(const Schema& schema, const std::string& displayName);

@@ -3,7 +3,6 @@
 #include "dbf/Error.h"
 
 #include <cstring>
-#include <unistd.h>
 
 namespace kw::dbf {
 namespace {
@@ -134,21 +133,16 @@ void WriteIndexFile(const std::string& path, const FileStamp& table, std::uint32
         w.u32(static_cast<std::uint32_t>(t.order->size()));
         offset += t.order->size() * sizeof(std::uint32_t);
     }
-    const std::string temporary = path + ".kwtmp";
-    ::unlink(temporary.c_str());
-    const std::string name = FileName(path);
-    File out = File::createExclusive(temporary, name);
-    std::uint64_t at = 0;
-    out.writeAt(w.out.data(), w.out.size(), at);
-    at += w.out.size();
-    for (const TagToWrite& t : tags) {
-        const size_t bytes = t.order->size() * sizeof(std::uint32_t);
-        out.writeAt(t.order->data(), bytes, at);
-        at += bytes;
-    }
-    out.sync();
-    out.close();
-    RenameOver(temporary, path, name);
+    ReplaceAtomically(path, FileName(path), [&](const File& out) {
+        std::uint64_t at = 0;
+        out.writeAt(w.out.data(), w.out.size(), at);
+        at += w.out.size();
+        for (const TagToWrite& t : tags) {
+            const size_t bytes = t.order->size() * sizeof(std::uint32_t);
+            out.writeAt(t.order->data(), bytes, at);
+            at += bytes;
+        }
+    });
 }
 
 } // namespace kw::dbf

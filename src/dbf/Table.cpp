@@ -1,3 +1,4 @@
+#include "dbf/Body.h"
 #include "dbf/Locks.h"
 #include "dbf/TableImpl.h"
 #include "dbf/Text.h"
@@ -49,16 +50,18 @@ void Table::Impl::open(const std::string& folder, const std::string& fileName, O
                  mode.exclusive
                      ? "Tabela " + name + " jest używana przez innego użytkownika."
                      : "Tabela " + name + " jest otwarta na wyłączność przez innego użytkownika.");
-        known = file.stamp();
-        knownGeneration = ProcessGeneration(known);
-        std::string prefix(32, '\0');
-        prefix.resize(file.readAt(prefix.data(), prefix.size(), 0));
-        const std::uint32_t declared = DeclaredHeaderLength(prefix);
-        if (declared > prefix.size()) {
-            prefix.resize(declared);
-            prefix.resize(file.readAt(prefix.data(), prefix.size(), 0));
+        Body body;
+        {
+            // A writer between its rows and its count must not look like damage.
+            HeaderLock lock(file.fd(), LockKind::Shared);
+            known = file.stamp();
+            knownGeneration = ProcessGeneration(known);
+            header = ReadHeader(file, known.size, path);
+            body = MeasureBody(file, header);
         }
-        header = ParseHeader(prefix, known.size, path);
+        // Rows past the count would stay hidden until a pack dropped them for good.
+        if (!body.readable())
+            throw DamagedTable(path, BodyProblem(body));
         const std::string indexName = FileName(ReplaceExtension(path, ".nsx"));
         indexPath = LocateIgnoringCase(FolderOf(path), indexName);
         record = std::string(header.recordLength, ' ');
@@ -158,6 +161,18 @@ void Table::Impl::requireExclusive() const {
     requireWritable();
     if (!mode.exclusive)
         fail(ErrorKind::Invalid, "Tabela " + name + " musi być otwarta na wyłączność.");
+}
+
+void Table::Impl::requireSound() const {
+    const Body body = MeasureBody(file, header);
+    if (!body.sound())
+        throw DamagedTable(path, BodyProblem(body));
+}
+
+void Table::Impl::requireNoCutRecord() const {
+    const Body body = MeasureBody(file, header);
+    if (body.cutBytes > 0)
+        throw DamagedTable(path, BodyProblem(body));
 }
 
 void Table::Impl::requireBrowse() const {

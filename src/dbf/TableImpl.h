@@ -62,6 +62,10 @@ struct Table::Impl {
     [[noreturn]] void fail(ErrorKind kind, const std::string& sentence) const;
     void requireWritable() const;
     void requireExclusive() const;
+    // A rewrite keeps only the counted rows, so it refuses a file holding anything else.
+    void requireSound() const;
+    // An append would write over a cut record (rows past the count it takes in: they are whole).
+    void requireNoCutRecord() const;
     void requireBrowse() const;
     int fieldIndex(std::string_view field) const; // throws for an unknown column
     std::string_view rawField(int index) const;

@@ -6,16 +6,11 @@
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace kw::dbf {
 namespace {
 
 constexpr size_t kBatchRows = 4096;
-
-std::string temporaryPathFor(const std::string& path) {
-    return path + ".kwtmp";
-}
 
 std::string readWholeFile(const std::string& path, const std::string& displayName) {
     std::ifstream in(path, std::ios::binary);
@@ -45,27 +40,21 @@ std::string delimitedValue(const Field& f, const std::string& text) {
 
 void Table::Impl::replaceFile(
     const std::function<std::uint32_t(const File&, std::uint64_t)>& writeRows) {
-    const std::string temporary = temporaryPathFor(path);
-    ::unlink(temporary.c_str());
-    File out = File::createExclusive(temporary, name);
-    try {
+    requireSound();
+    std::uint32_t rows = 0;
+    file = ReplaceAtomically(path, name, [&](const File& out) {
+        // Held from before the rename, so no one opens the new file before it is ours.
         TryLock(out.fd(), lockbyte::kOpen, LockKind::Exclusive);
         std::string head(header.headerLength, '\0');
         file.readAt(head.data(), head.size(), 0);
         out.writeAt(head.data(), head.size(), 0);
-        const std::uint32_t rows = writeRows(out, header.headerLength);
+        rows = writeRows(out, header.headerLength);
         const char end = kEndOfFile;
         out.writeAt(&end, 1, header.headerLength + std::uint64_t(rows) * header.recordLength);
         const std::string dateAndCount = EncodeDateAndCount(rows);
         out.writeAt(dateAndCount.data(), dateAndCount.size(), 1);
-        out.sync();
-        RenameOver(temporary, path, name);
-        file = std::move(out);
-        header.recordCount = rows;
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
+    });
+    header.recordCount = rows;
     markWritten();
     for (Tag& t : tags) {
         t.loaded = false;
@@ -87,16 +76,10 @@ void Table::Create(const std::string& folder, const std::string& file, const Sch
         Table existing;
         existing.Open(folder, file, {.exclusive = true});
     }
-    const std::string temporary = temporaryPathFor(path);
-    ::unlink(temporary.c_str());
-    {
-        File out = File::createExclusive(temporary, name);
-        std::string bytes = EncodeHeader(header);
-        bytes += kEndOfFile;
-        out.writeAt(bytes.data(), bytes.size(), 0);
-        out.sync();
-    }
-    RenameOver(temporary, path, name);
+    std::string bytes = EncodeHeader(header);
+    bytes += kEndOfFile;
+    ReplaceAtomically(path, name,
+                      [&](const File& out) { out.writeAt(bytes.data(), bytes.size(), 0); });
 }
 
 void Table::Pack() {
@@ -160,6 +143,7 @@ std::uint32_t Table::AppendFrom(const std::string& sourcePath, SourceType type) 
     } else {
         Table source;
         source.Open(FolderOf(located), FileName(located), {.readOnly = true});
+        source.d->requireSound(); // the caller may drop the source once its rows are here
         std::vector<std::pair<size_t, int>> columns; // our column, the source's
         for (size_t i = 0; i < d->header.fields.size(); ++i)
             if (const int s = source.FieldIndex(d->header.fields[i].name); s >= 0)

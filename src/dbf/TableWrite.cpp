@@ -21,6 +21,7 @@ void Table::Impl::appendRows(const std::vector<std::string>& rows) {
     constexpr size_t kInsertLimit = 64; // beyond this a rebuild is cheaper than inserts
     HeaderLock lock(file.fd());
     syncWithDisk();
+    requireNoCutRecord();
     const std::uint32_t before = header.rowsInFile(file.size());
     std::string bytes;
     bytes.reserve(rows.size() * header.recordLength + 1);

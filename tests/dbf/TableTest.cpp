@@ -340,9 +340,21 @@ TEST_F(TableTest, DamagedFilesOpenWithIntactRowsOrFailClearly) {
          },
          3, nullptr},
         {"no end mark", [](std::string& b) { b.pop_back(); }, 3, nullptr},
-        {"count larger than the file", [](std::string& b) { b[4] = 100; }, 3, nullptr},
-        {"partial last record",
+        {"padding after the end mark", [](std::string& b) { b.append(3, '\0'); }, 3, nullptr},
+        {"count larger than the file", [](std::string& b) { b[4] = 100; }, -1,
+         "liczba wierszy w nagłówku (100) nie zgadza się z liczbą wierszy w pliku (3)"},
+        {"rows past the count", [](std::string& b) { b[4] = 1; }, -1,
+         "liczba wierszy w nagłówku (1) nie zgadza się z liczbą wierszy w pliku (3)"},
+        {"counted last record cut",
          [&](std::string& b) { b.resize(headerLength + 2 * recordLength + 10); }, 2, nullptr},
+        {"uncounted record cut after the rows",
+         [&](std::string& b) { b.replace(b.size() - 1, 1, " Niedo"); }, 3, nullptr},
+        {"cut record and a count far off",
+         [&](std::string& b) {
+             b.resize(headerLength + 2 * recordLength + 10);
+             b[4] = 9;
+         },
+         -1, "liczba wierszy w nagłówku (9) nie zgadza się z liczbą wierszy w pliku (2)"},
         {"unknown version", [](std::string& b) { b[0] = 0x04; }, -1, "nieznany format pliku"},
         {"empty file", [](std::string& b) { b.clear(); }, -1, "za krótki nagłówek"},
     };
