@@ -100,7 +100,9 @@ public:
     std::string GetText(std::string_view field)
         const; // C right-trimmed; N trimmed; D "YYYYMMDD" or ""; L "T"/"F"/""
     std::string GetRaw(std::string_view field) const; // the stored bytes
-    double GetNumber(std::string_view field) const;   // blank = 0
+    // Numbers and dates throw Error (Damaged, naming the row and the column) for bytes that are
+    // not one, and for a number GetScaled cannot hold; they never pass for blank.
+    double GetNumber(std::string_view field) const; // blank = 0
     // The value times 10^scale, rounded half to even (amounts: scale 4 for kw::Kwota).
     std::int64_t GetScaled(std::string_view field, int scale) const;
     Date GetDate(std::string_view field) const;    // empty date for blank or 00000000

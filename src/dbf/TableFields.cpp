@@ -17,6 +17,13 @@ void Table::Impl::requireEditing() const {
         fail(ErrorKind::Invalid, "Tabela " + name + " nie jest w trybie edycji.");
 }
 
+void Table::Impl::unreadable(int index, const std::string& problem) const {
+    const std::string row =
+        state == State::Insert ? "w nowym wierszu" : "w wierszu nr " + std::to_string(recNo);
+    throw DamagedTable(name, row + " kolumna " + header.fields[static_cast<size_t>(index)].name +
+                                 " zawiera " + problem);
+}
+
 void Table::Impl::setRaw(int index, const std::string& value) {
     const Field& f = header.fields[static_cast<size_t>(index)];
     std::string fitted = value;
@@ -34,15 +41,27 @@ std::string Table::GetRaw(std::string_view field) const {
 }
 
 double Table::GetNumber(std::string_view field) const {
-    return DecodeNumber(d->rawField(d->fieldIndex(field)));
+    const int i = d->fieldIndex(field);
+    const std::string_view raw = d->rawField(i);
+    if (const std::optional<double> value = ReadNumber(raw))
+        return *value;
+    d->unreadable(i, *ValueProblem('N', raw));
 }
 
 std::int64_t Table::GetScaled(std::string_view field, int scale) const {
-    return DecodeScaled(d->rawField(d->fieldIndex(field)), scale).value_or(0);
+    const int i = d->fieldIndex(field);
+    const std::string_view raw = d->rawField(i);
+    if (const std::optional<std::int64_t> value = DecodeScaled(raw, scale))
+        return *value;
+    d->unreadable(i, ReadNumber(raw) ? TooLargeProblem(raw) : *ValueProblem('N', raw));
 }
 
 Date Table::GetDate(std::string_view field) const {
-    return DecodeDate(d->rawField(d->fieldIndex(field)));
+    const int i = d->fieldIndex(field);
+    const std::string_view raw = d->rawField(i);
+    if (const std::optional<Date> value = ReadDate(raw))
+        return *value;
+    d->unreadable(i, *ValueProblem('D', raw));
 }
 
 bool Table::GetLogical(std::string_view field) const {

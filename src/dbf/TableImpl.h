@@ -69,6 +69,8 @@ struct Table::Impl {
     void requireBrowse() const;
     int fieldIndex(std::string_view field) const; // throws for an unknown column
     std::string_view rawField(int index) const;
+    // Bytes that are not a value of their column must not pass for blank or zero.
+    [[noreturn]] void unreadable(int index, const std::string& problem) const;
 
     // --- TableIndex.cpp
     void openIndexFile();

@@ -381,6 +381,96 @@ TEST_F(TableTest, DamagedFilesOpenWithIntactRowsOrFailClearly) {
     }
 }
 
+// Row 2 of a table of an amount N(20,2) and a date holds the stored bytes of each case.
+class StoredValueTest : public DbfTest {
+protected:
+    static constexpr size_t kRow2 = 32 + 2 * 32 + 1 + (1 + 20 + 8) + 1;
+
+    void store(size_t offset, const std::string& raw) {
+        Table::Create(folder(), "kwoty.dbf", {Numeric("KWOTA", 20, 2), DateField("DATA")}, true);
+        Table t;
+        t.Open(folder(), "kwoty.dbf");
+        for (int row = 0; row < 2; ++row) {
+            t.Append();
+            t.Post();
+        }
+        t.Close();
+        std::string bytes = ReadBytes(file("kwoty.dbf"));
+        bytes.replace(kRow2 + offset, raw.size(), raw);
+        WriteBytes(file("kwoty.dbf"), bytes);
+        stored.Open(folder(), "kwoty.dbf");
+        stored.Go(2);
+    }
+
+    // The error a read throws: kind Damaged and its message, or "" when it reads.
+    static std::string damage(const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Damaged);
+            return e.what();
+        }
+        return {};
+    }
+
+    Table stored;
+};
+
+TEST_F(StoredValueTest, AmountsThatCannotBeReadAreErrorsNeverZero) {
+    const std::string garbage = "Tabela kwoty.dbf jest uszkodzona: w wierszu nr 2 kolumna KWOTA "
+                                "zawiera ";
+    const std::vector<std::tuple<std::string, std::int64_t, std::string>> cases = {
+        {"              12a.4x", 0, garbage + "\"12a.4x\" zamiast liczby."},
+        {"            ********", 0, garbage + "\"********\" zamiast liczby."},
+        {"                 1e5", 0, garbage + "\"1e5\" zamiast liczby."},
+        {"99999999999999999.99", 0, garbage + "zbyt dużą liczbę \"99999999999999999.99\"."},
+        {"     922337203685478", 0, garbage + "zbyt dużą liczbę \"922337203685478\"."},
+        {"     922337203685477", 9223372036854770000, ""},
+        {"00000000000000012.50", 125000, ""}, // padded with zeros
+        {"              -12.50", -125000, ""},
+        {"                    ", 0, ""},
+        {std::string(20, '\0'), 0, ""},
+    };
+    for (const auto& [raw, scaled, message] : cases) {
+        SCOPED_TRACE(raw);
+        store(0, raw);
+        std::int64_t read = -1;
+        EXPECT_EQ(damage([&] { read = stored.GetScaled("KWOTA", 4); }), message);
+        if (message.empty()) {
+            EXPECT_EQ(read, scaled);
+        }
+        stored.Close();
+    }
+}
+
+TEST_F(StoredValueTest, NumbersAndDatesThatCannotBeReadAreErrorsNeverBlank) {
+    const std::string row = "Tabela kwoty.dbf jest uszkodzona: w wierszu nr 2 kolumna ";
+    const std::vector<std::tuple<size_t, std::string, std::function<void(Table&)>, std::string>>
+        cases = {
+            {0, "12a.4x", [](Table& t) { t.GetNumber("KWOTA"); },
+             row + "KWOTA zawiera \"12a.4x\" zamiast liczby."},
+            {0, "   ", [](Table& t) { EXPECT_EQ(t.GetNumber("KWOTA"), 0.0); }, ""},
+            {20, "2024xx01", [](Table& t) { t.GetDate("DATA"); },
+             row + "DATA zawiera \"2024xx01\" zamiast daty."},
+            {20, "20240230", [](Table& t) { t.GetDate("DATA"); },
+             row + "DATA zawiera \"20240230\" zamiast daty."},
+            {20, "-0240101", [](Table& t) { t.GetDate("DATA"); },
+             row + "DATA zawiera \"-0240101\" zamiast daty."},
+            {20, "00000000", [](Table& t) { EXPECT_TRUE(t.GetDate("DATA").empty()); }, ""},
+            {20, "20240105",
+             [](Table& t) {
+                 EXPECT_EQ(t.GetDate("DATA"), (Date{2024, 1, 5}));
+             },
+             ""},
+        };
+    for (const auto& [offset, raw, read, message] : cases) {
+        SCOPED_TRACE(raw);
+        store(offset, raw);
+        EXPECT_EQ(damage([&] { read(stored); }), message);
+        stored.Close();
+    }
+}
+
 TEST_F(TableTest, DamagedIndexFileIsRebuilt) {
     {
         Table t = historyWith({{"B", "20240101", 1}, {"A", "20240101", 1}});
