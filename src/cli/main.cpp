@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <cstdio>
 
 namespace kw::cli {
@@ -25,7 +26,9 @@ Registration::Registration(const char* name, const char* usage, Handler run) {
     registry().push_back({name, usage, std::move(run)});
 }
 
-const std::vector<Command>& commands() { return registry(); }
+const std::vector<Command>& commands() {
+    return registry();
+}
 
 void out(const QString& text) {
     const QByteArray b = text.toUtf8();
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
     // Rendering needs fonts and a paint device, but never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit's remarks (no runtime folder and the like) are not the tool's output;
+    // QT_LOGGING_RULES brings them back.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QGuiApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

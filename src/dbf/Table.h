@@ -95,6 +95,11 @@ public:
     std::uint32_t Count();             // visible rows (not deleted, passing the filter)
     // Re-reads the table when another process or Table object changed it; keeps the position.
     void Refresh();
+    // Reads the whole table as strictly as a rewrite needs it; throws Error (Damaged) for the
+    // first fault: a file that ends inside a record or holds rows past its count, a row whose
+    // deletion flag or value is not one of its column, an index file that is not a whole index.
+    // Deleted rows are not read for values. Keeps the position.
+    void Verify();
 
     // --- reading the current row (also the row being appended/edited)
     std::string GetText(std::string_view field)

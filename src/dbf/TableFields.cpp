@@ -17,10 +17,9 @@ void Table::Impl::requireEditing() const {
         fail(ErrorKind::Invalid, "Tabela " + name + " nie jest w trybie edycji.");
 }
 
-void Table::Impl::unreadable(int index, const std::string& problem) const {
-    const std::string row =
-        state == State::Insert ? "w nowym wierszu" : "w wierszu nr " + std::to_string(recNo);
-    throw DamagedTable(name, row + " kolumna " + header.fields[static_cast<size_t>(index)].name +
+void Table::Impl::unreadable(std::uint32_t row, int index, const std::string& problem) const {
+    const std::string where = row == 0 ? "w nowym wierszu" : "w wierszu nr " + std::to_string(row);
+    throw DamagedTable(name, where + " kolumna " + header.fields[static_cast<size_t>(index)].name +
                                  " zawiera " + problem);
 }
 
@@ -45,7 +44,7 @@ double Table::GetNumber(std::string_view field) const {
     const std::string_view raw = d->rawField(i);
     if (const std::optional<double> value = ReadNumber(raw))
         return *value;
-    d->unreadable(i, *ValueProblem('N', raw));
+    d->unreadable(d->currentRow(), i, *ValueProblem('N', raw));
 }
 
 std::int64_t Table::GetScaled(std::string_view field, int scale) const {
@@ -53,7 +52,8 @@ std::int64_t Table::GetScaled(std::string_view field, int scale) const {
     const std::string_view raw = d->rawField(i);
     if (const std::optional<std::int64_t> value = DecodeScaled(raw, scale))
         return *value;
-    d->unreadable(i, ReadNumber(raw) ? TooLargeProblem(raw) : *ValueProblem('N', raw));
+    d->unreadable(d->currentRow(), i,
+                  ReadNumber(raw) ? TooLargeProblem(raw) : *ValueProblem('N', raw));
 }
 
 Date Table::GetDate(std::string_view field) const {
@@ -61,7 +61,7 @@ Date Table::GetDate(std::string_view field) const {
     const std::string_view raw = d->rawField(i);
     if (const std::optional<Date> value = ReadDate(raw))
         return *value;
-    d->unreadable(i, *ValueProblem('D', raw));
+    d->unreadable(d->currentRow(), i, *ValueProblem('D', raw));
 }
 
 bool Table::GetLogical(std::string_view field) const {

@@ -69,8 +69,10 @@ struct Table::Impl {
     void requireBrowse() const;
     int fieldIndex(std::string_view field) const; // throws for an unknown column
     std::string_view rawField(int index) const;
-    // Bytes that are not a value of their column must not pass for blank or zero.
-    [[noreturn]] void unreadable(int index, const std::string& problem) const;
+    // Bytes that are not a value of their column must not pass for blank or zero. Row 0 is
+    // the row being appended.
+    [[noreturn]] void unreadable(std::uint32_t row, int index, const std::string& problem) const;
+    std::uint32_t currentRow() const { return state == State::Insert ? 0 : recNo; }
 
     // --- TableIndex.cpp
     void openIndexFile();
@@ -87,6 +89,10 @@ struct Table::Impl {
     size_t lowerBound(Tag& t, const std::string& key, std::uint32_t recNo) const;
     size_t prefixLowerBound(Tag& t, const std::string& prefix) const;
     size_t prefixUpperBound(Tag& t, const std::string& prefix) const;
+
+    // --- TableVerify.cpp
+    void verifyRows() const;
+    void verifyIndexFile();
 
     // --- TableCursor.cpp
     size_t sequenceSize();
