@@ -1,5 +1,6 @@
-// dBASE tables for users and scripts: layout, contents as CSV, a full read check.
+// dBASE tables for users and scripts: layout, contents as CSV, a full read check, a recount.
 #include "cli/Command.h"
+#include "dbf/Repair.h"
 #include "platform/Cp1250.h"
 #include "przelew/tabele/TabelaQt.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int Zle = 1;
 constexpr int ZleUzycie = 2;
+const QString Uzycie = QStringLiteral("Użycie: kwitarka-cli dbf info|dump|check|repair PLIK\n");
 
 void otworz(dbf::Table& tabela, const QString& sciezka) {
     const QFileInfo plik(sciezka);
@@ -65,6 +67,7 @@ int dump(dbf::Table& tabela) {
 
 // Reads every value of every row and walks every tag; a fault surfaces as the engine's error.
 int check(dbf::Table& tabela) {
+    tabela.Verify();
     std::uint32_t wiersze = 0;
     for (tabela.First(); !tabela.Eof(); tabela.Next(), ++wiersze) {
         for (const dbf::Field& f : tabela.Fields())
@@ -87,13 +90,47 @@ int check(dbf::Table& tabela) {
     return 0;
 }
 
+QString nazwaPliku(const std::string& sciezka) {
+    return QFile::decodeName(QByteArray::fromStdString(sciezka));
+}
+
+// Works on the file, not on an opened table: a table whose count is wrong does not open.
+int repair(const QString& sciezka) {
+    const dbf::Recount r =
+        dbf::RepairRecordCount(NazwaLokalna(QFileInfo(sciezka).absoluteFilePath()));
+    if (!r.changed) {
+        out(QStringLiteral("Tabela %1 jest poprawna (wierszy: %2), nic nie zmieniono.\n")
+                .arg(nazwaPliku(r.path))
+                .arg(r.rows));
+        return 0;
+    }
+    out(QStringLiteral("Naprawiono tabelę %1.\n").arg(nazwaPliku(r.path)));
+    if (r.declared != r.rows)
+        out(QStringLiteral("Liczba wierszy w nagłówku: było %1, jest %2.\n")
+                .arg(r.declared)
+                .arg(r.rows));
+    if (r.cutBytes > 0)
+        out(QStringLiteral("Usunięto ucięty ostatni wiersz (bajtów: %1).\n").arg(r.cutBytes));
+    if (r.endMarkWritten)
+        out(QStringLiteral("Dopisano znacznik końca pliku.\n"));
+    return 0;
+}
+
 int dbfCommand(const QStringList& a) {
     using Dzialanie = int (*)(dbf::Table&);
     const std::pair<const char*, Dzialanie> dzialania[]{
         {"info", info}, {"dump", dump}, {"check", check}};
     if (a.size() != 2) {
-        err(QStringLiteral("Użycie: kwitarka-cli dbf info|dump|check PLIK\n"));
+        err(Uzycie);
         return ZleUzycie;
+    }
+    if (a[0] == QLatin1String("repair")) {
+        try {
+            return repair(a[1]);
+        } catch (const dbf::Error& blad) {
+            err(QString::fromUtf8(blad.what()) + QLatin1Char('\n'));
+            return Zle;
+        }
     }
     for (const auto& [nazwa, dzialanie] : dzialania) {
         if (a[0] != QLatin1String(nazwa))
@@ -107,11 +144,13 @@ int dbfCommand(const QStringList& a) {
             return Zle;
         }
     }
-    err(QStringLiteral("Użycie: kwitarka-cli dbf info|dump|check PLIK\n"));
+    err(Uzycie);
     return ZleUzycie;
 }
 
-const Registration registration("dbf", "info|dump|check PLIK  (dump: CSV w UTF-8)", dbfCommand);
+const Registration registration(
+    "dbf", "info|dump|check|repair PLIK  (dump: CSV w UTF-8; repair: liczba wierszy wg pliku)",
+    dbfCommand);
 
 } // namespace
 } // namespace kw::cli

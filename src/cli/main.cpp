@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <cstdio>
 #include <cstring>
 
@@ -60,6 +61,13 @@ void choosePaintingPlatform() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// The toolkit's remarks (no runtime folder and the like) are not the tool's output;
+// QT_LOGGING_RULES brings them back.
+void silenceToolkit() {
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+}
+
 int run(const kw::cli::Command& command) {
     QStringList args = QCoreApplication::arguments();
     args.remove(0, 2);
@@ -69,6 +77,7 @@ int run(const kw::cli::Command& command) {
 } // namespace
 
 int main(int argc, char** argv) {
+    silenceToolkit();
     if (argc < 2) {
         QCoreApplication app(argc, argv);
         kw::cli::printUsage();

@@ -48,8 +48,9 @@ public:
     }
 
     [[noreturn]] void fail(const std::string& reason) const {
-        throw Error("Błędne wyrażenie \"" + Utf8(src_) + "\" dla tabeli " + table_ + ": " + reason +
-                    " (znak " + std::to_string(tok_.position + 1) + ").");
+        throw Error(ErrorKind::Invalid, "Błędne wyrażenie \"" + Utf8(src_) + "\" dla tabeli " +
+                                            table_ + ": " + reason + " (znak " +
+                                            std::to_string(tok_.position + 1) + ").");
     }
 
 private:

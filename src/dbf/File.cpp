@@ -15,7 +15,7 @@ namespace kw::dbf {
 namespace {
 
 [[noreturn]] void fail(const char* what, const std::string& name) {
-    throw Error(std::string(what) + " " + name + ": " + std::strerror(errno));
+    throw Error(ErrorKind::Io, std::string(what) + " " + name + ": " + std::strerror(errno));
 }
 
 std::int64_t nanoseconds(const timespec& t) {
@@ -155,6 +155,22 @@ void RenameOver(const std::string& from, const std::string& to, const std::strin
     if (std::rename(from.c_str(), to.c_str()) != 0)
         fail("Nie można zastąpić pliku", displayName);
     SyncFolderOf(to);
+}
+
+File ReplaceAtomically(const std::string& path, const std::string& displayName,
+                       const std::function<void(const File&)>& write) {
+    const std::string aside = path + ".kwtmp";
+    ::unlink(aside.c_str()); // left by a crash
+    File out = File::createExclusive(aside, displayName);
+    try {
+        write(out);
+        out.sync();
+        RenameOver(aside, path, displayName);
+    } catch (...) {
+        ::unlink(aside.c_str());
+        throw;
+    }
+    return out;
 }
 
 std::string FileName(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -50,6 +51,11 @@ private:
 FileStamp StampOf(const std::string& path); // all zero when missing
 void SyncFolderOf(const std::string& path);
 void RenameOver(const std::string& from, const std::string& to, const std::string& displayName);
+// Writes the new contents of `path` beside it (`write` fills an empty file), syncs them and
+// renames them over `path`: a crash leaves the old file or the new one, never a mix. The file
+// aside goes when anything fails. Returns the new file, open for reading and writing.
+File ReplaceAtomically(const std::string& path, const std::string& displayName,
+                       const std::function<void(const File&)>& write);
 std::string FileName(const std::string& path);
 std::string FolderOf(const std::string& path);
 std::string ReplaceExtension(const std::string& path, const std::string& extension);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <string_view>
 
 namespace kw::dbf {
 namespace {
@@ -15,6 +16,9 @@ constexpr unsigned char kCodePage1250 = 0xC8;
 constexpr unsigned char kFieldTerminator = 0x0D;
 constexpr size_t kDescriptorSize = 32;
 constexpr int kMaxFields = 255;
+constexpr size_t kFoxProBacklink = 263;
+// dBASE III and IV, Clipper and FoxPro, then Visual FoxPro's; other letters are no writer's.
+constexpr const char* kKnownTypes = "CNFLDMBGIPQTVWY";
 
 std::uint32_t read16(const std::string& b, size_t at) {
     return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
@@ -35,7 +39,7 @@ void put32(std::string& b, size_t at, std::uint32_t v) {
 }
 
 [[noreturn]] void damaged(const std::string& path, const std::string& what) {
-    throw Error("Tabela " + path + " jest uszkodzona: " + what + ".");
+    throw DamagedTable(path, what);
 }
 
 bool validName(const std::string& name) {
@@ -59,7 +63,21 @@ Field parseDescriptor(const std::string& b, size_t at, const std::string& path) 
     }
     if (!validName(f.name) || f.width == 0 || !std::isalpha(static_cast<unsigned char>(f.type)))
         damaged(path, "błędny opis kolumny nr " + std::to_string((at - 32) / kDescriptorSize + 1));
+    if (std::string_view(kKnownTypes).find(f.type) == std::string_view::npos)
+        damaged(path, "nieznany typ \"" + std::string(1, f.type) + "\" kolumny " + f.name);
     return f;
+}
+
+// dBASE III PLUS and every later writer end the header right after the terminator; dBASE III
+// 1.x left a NUL after it; Visual FoxPro keeps a 263-byte container path there.
+bool headerLengthFits(const std::string& b, std::uint32_t length, size_t columns) {
+    const size_t terminator = 32 + kDescriptorSize * columns;
+    if (terminator >= b.size() || static_cast<unsigned char>(b[terminator]) != kFieldTerminator)
+        return false;
+    const auto version = static_cast<unsigned char>(b[0]);
+    if (version >= 0x30 && version <= 0x32)
+        return length == terminator + 1 + kFoxProBacklink;
+    return length == terminator + 1 || (length == terminator + 2 && b[terminator + 1] == '\0');
 }
 
 void computeOffsets(Header& h) {
@@ -134,17 +152,34 @@ Header ParseHeader(const std::string& b, std::uint64_t fileSize, const std::stri
         h.fields.push_back(parseDescriptor(b, at, path));
     if (h.fields.empty())
         damaged(path, "brak opisu kolumn");
+    if (!headerLengthFits(b, h.headerLength, h.fields.size()))
+        damaged(path, "długość nagłówka (" + std::to_string(h.headerLength) +
+                          ") nie zgadza się z liczbą kolumn (" + std::to_string(h.fields.size()) +
+                          ")");
     if (sumOfWidths(h.fields) != h.recordLength)
         damaged(path, "długość rekordu niezgodna z opisem kolumn");
     computeOffsets(h);
-    h.recordCount = std::min(read32(b, 4), h.rowsInFile(fileSize));
+    h.declaredCount = read32(b, 4);
+    h.recordCount = std::min(h.declaredCount, h.rowsInFile(fileSize));
     return h;
+}
+
+Header ReadHeader(const File& file, std::uint64_t fileSize, const std::string& displayPath) {
+    std::string prefix(32, '\0');
+    prefix.resize(file.readAt(prefix.data(), prefix.size(), 0));
+    const std::uint32_t declared = DeclaredHeaderLength(prefix);
+    if (declared > prefix.size()) {
+        prefix.resize(declared);
+        prefix.resize(file.readAt(prefix.data(), prefix.size(), 0));
+    }
+    return ParseHeader(prefix, fileSize, displayPath);
 }
 
 Header MakeHeader(const Schema& schema, const std::string& displayName) {
     const std::string problem = schemaProblem(schema);
     if (!problem.empty())
-        throw Error("Nie można utworzyć tabeli " + displayName + ": " + problem + ".");
+        throw Error(ErrorKind::Invalid,
+                    "Nie można utworzyć tabeli " + displayName + ": " + problem + ".");
     Header h;
     h.fields = schema;
     h.headerLength = static_cast<std::uint32_t>(32 + kDescriptorSize * schema.size() + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbf/File.h"
 #include "dbf/Schema.h"
 
 #include <cstdint>
@@ -14,7 +15,8 @@ struct Header {
     std::vector<std::uint32_t> offsets; // of each field inside a record (after the flag byte)
     std::uint32_t headerLength = 0;
     std::uint32_t recordLength = 0;
-    std::uint32_t recordCount = 0; // rows present in full in the file
+    std::uint32_t recordCount = 0;   // rows present in full in the file
+    std::uint32_t declaredCount = 0; // the count bytes 4..7 give, whatever the file holds
 
     std::uint64_t recordOffset(std::uint32_t recNo) const {
         return headerLength + std::uint64_t(recNo - 1) * recordLength;
@@ -27,6 +29,8 @@ struct Header {
 Header ParseHeader(const std::string& prefix, std::uint64_t fileSize,
                    const std::string& displayPath);
 std::uint32_t DeclaredHeaderLength(const std::string& first32Bytes);
+// Reads and parses the header of an open table file of `fileSize` bytes.
+Header ReadHeader(const File& file, std::uint64_t fileSize, const std::string& displayPath);
 
 // Validates a schema for a new table and builds its header (zero rows).
 Header MakeHeader(const Schema& schema, const std::string& displayName);

@@ -3,7 +3,6 @@
 #include "dbf/Error.h"
 
 #include <cstring>
-#include <unistd.h>
 
 namespace kw::dbf {
 namespace {
@@ -39,16 +38,22 @@ public:
     bool u64(std::uint64_t& v) { return take(&v, 8); }
     bool text(std::string& s) {
         std::uint32_t n;
-        if (!u16(n) || n > kMaxText || at_ + n > in_.size())
+        if (!u16(n) || n > kMaxText || !available(n))
             return false;
         s = in_.substr(at_, n);
         at_ += n;
         return true;
     }
 
+    bool ranOut() const { return ranOut_; } // a read wanted bytes past the end
+
 private:
+    bool available(size_t n) {
+        ranOut_ = ranOut_ || at_ + n > in_.size();
+        return !ranOut_;
+    }
     bool take(void* p, size_t n) {
-        if (at_ + n > in_.size())
+        if (!available(n))
             return false;
         std::memcpy(p, in_.data() + at_, n);
         at_ += n;
@@ -56,12 +61,41 @@ private:
     }
     std::string in_;
     size_t at_ = 0;
+    bool ranOut_ = false;
 };
 
 std::string directoryBytes(const File& file, std::uint64_t fileSize) {
     std::string data(static_cast<size_t>(std::min<std::uint64_t>(fileSize, 64 * 1024)), '\0');
     data.resize(file.readAt(data.data(), data.size(), 0));
     return data;
+}
+
+std::optional<IndexDirectory> parseDirectory(const std::string& data, bool& cut) {
+    cut = data.size() < kFixedPart;
+    if (cut || std::memcmp(data.data(), kMagic, sizeof kMagic) != 0)
+        return std::nullopt;
+    Reader r(data.substr(sizeof kMagic));
+    IndexDirectory d;
+    std::uint64_t inode, size, modified, changed;
+    std::uint32_t tagCount;
+    if (!r.u64(inode) || !r.u64(size) || !r.u64(modified) || !r.u64(changed) ||
+        !r.u32(d.recordCount) || !r.u32(tagCount) || tagCount > kMaxTags) {
+        cut = r.ranOut();
+        return std::nullopt;
+    }
+    d.table.inode = static_cast<ino_t>(inode);
+    d.table.size = size;
+    d.table.modifiedNs = static_cast<std::int64_t>(modified);
+    d.table.changedNs = static_cast<std::int64_t>(changed);
+    for (std::uint32_t i = 0; i < tagCount; ++i) {
+        StoredTag t;
+        if (!r.text(t.name) || !r.text(t.expression) || !r.u64(t.offset) || !r.u32(t.count)) {
+            cut = r.ranOut();
+            return std::nullopt;
+        }
+        d.tags.push_back(std::move(t));
+    }
+    return d;
 }
 
 } // namespace
@@ -73,28 +107,27 @@ bool IndexDirectory::describes(const FileStamp& now, std::uint32_t recordsNow) c
 }
 
 std::optional<IndexDirectory> ReadIndexDirectory(const File& file) {
-    const std::uint64_t fileSize = file.size();
-    const std::string data = directoryBytes(file, fileSize);
-    if (data.size() < kFixedPart || std::memcmp(data.data(), kMagic, sizeof kMagic) != 0)
-        return std::nullopt;
-    Reader r(data.substr(sizeof kMagic));
-    IndexDirectory d;
-    std::uint64_t inode, size, modified, changed;
-    std::uint32_t tagCount;
-    if (!r.u64(inode) || !r.u64(size) || !r.u64(modified) || !r.u64(changed) ||
-        !r.u32(d.recordCount) || !r.u32(tagCount) || tagCount > kMaxTags)
-        return std::nullopt;
-    d.table.inode = static_cast<ino_t>(inode);
-    d.table.size = size;
-    d.table.modifiedNs = static_cast<std::int64_t>(modified);
-    d.table.changedNs = static_cast<std::int64_t>(changed);
-    for (std::uint32_t i = 0; i < tagCount; ++i) {
-        StoredTag t;
-        if (!r.text(t.name) || !r.text(t.expression) || !r.u64(t.offset) || !r.u32(t.count))
-            return std::nullopt;
-        d.tags.push_back(std::move(t));
-    }
-    return d;
+    bool cut = false;
+    return parseDirectory(directoryBytes(file, file.size()), cut);
+}
+
+std::string IndexFileProblem(const File& file) {
+    const std::uint64_t size = file.size();
+    if (size == 0)
+        return "plik jest pusty";
+    const std::string data = directoryBytes(file, size);
+    if (std::memcmp(data.data(), kMagic, std::min(data.size(), sizeof kMagic)) != 0)
+        return "nieznany format pliku";
+    bool cut = false;
+    const std::optional<IndexDirectory> directory = parseDirectory(data, cut);
+    if (cut)
+        return "plik jest ucięty";
+    if (!directory)
+        return "błędny spis tagów";
+    for (const StoredTag& t : directory->tags)
+        if (t.offset > size || std::uint64_t(t.count) * 4 > size - t.offset)
+            return "plik jest ucięty";
+    return {};
 }
 
 std::optional<std::vector<std::uint32_t>> ReadTagOrder(const File& file, const StoredTag& tag,
@@ -134,21 +167,16 @@ void WriteIndexFile(const std::string& path, const FileStamp& table, std::uint32
         w.u32(static_cast<std::uint32_t>(t.order->size()));
         offset += t.order->size() * sizeof(std::uint32_t);
     }
-    const std::string temporary = path + ".kwtmp";
-    ::unlink(temporary.c_str());
-    const std::string name = FileName(path);
-    File out = File::createExclusive(temporary, name);
-    std::uint64_t at = 0;
-    out.writeAt(w.out.data(), w.out.size(), at);
-    at += w.out.size();
-    for (const TagToWrite& t : tags) {
-        const size_t bytes = t.order->size() * sizeof(std::uint32_t);
-        out.writeAt(t.order->data(), bytes, at);
-        at += bytes;
-    }
-    out.sync();
-    out.close();
-    RenameOver(temporary, path, name);
+    ReplaceAtomically(path, FileName(path), [&](const File& out) {
+        std::uint64_t at = 0;
+        out.writeAt(w.out.data(), w.out.size(), at);
+        at += w.out.size();
+        for (const TagToWrite& t : tags) {
+            const size_t bytes = t.order->size() * sizeof(std::uint32_t);
+            out.writeAt(t.order->data(), bytes, at);
+            at += bytes;
+        }
+    });
 }
 
 } // namespace kw::dbf

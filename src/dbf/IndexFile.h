@@ -29,6 +29,9 @@ struct IndexDirectory {
 
 // nullopt when the file is not an index of ours or is damaged.
 std::optional<IndexDirectory> ReadIndexDirectory(const File& file);
+// Why the file is not a whole index of ours, completing "Indeks X jest uszkodzony: "; empty
+// when it is one.
+std::string IndexFileProblem(const File& file);
 // nullopt when the stored numbers are damaged (outside 1..recordCount or missing).
 std::optional<std::vector<std::uint32_t>> ReadTagOrder(const File& file, const StoredTag& tag,
                                                        std::uint32_t recordCount);

@@ -25,9 +25,9 @@ bool TryLock(int fd, std::uint64_t byte, LockKind kind) {
     return lockAt(fd, F_OFD_SETLK, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, byte) == 0;
 }
 
-void WaitLock(int fd, std::uint64_t byte) {
+void WaitLock(int fd, std::uint64_t byte, LockKind kind) {
     // A read-only descriptor cannot hold a write lock; it never writes, so it needs none.
-    lockAt(fd, F_OFD_SETLKW, F_WRLCK, byte);
+    lockAt(fd, F_OFD_SETLKW, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, byte);
 }
 
 void Unlock(int fd, std::uint64_t byte) {

@@ -17,13 +17,16 @@ enum class LockKind { Shared, Exclusive };
 // Returns false when another holder conflicts.
 bool TryLock(int fd, std::uint64_t byte, LockKind kind);
 // Waits until the lock is granted.
-void WaitLock(int fd, std::uint64_t byte);
+void WaitLock(int fd, std::uint64_t byte, LockKind kind = LockKind::Exclusive);
 void Unlock(int fd, std::uint64_t byte);
 
-// Holds the header lock for a scope.
+// Holds the header lock for a scope: exclusive to write, shared to read the count and the size
+// as one.
 class HeaderLock {
 public:
-    explicit HeaderLock(int fd) : fd_(fd) { WaitLock(fd_, lockbyte::kHeader); }
+    explicit HeaderLock(int fd, LockKind kind = LockKind::Exclusive) : fd_(fd) {
+        WaitLock(fd_, lockbyte::kHeader, kind);
+    }
     ~HeaderLock() { Unlock(fd_, lockbyte::kHeader); }
     HeaderLock(const HeaderLock&) = delete;
     HeaderLock& operator=(const HeaderLock&) = delete;

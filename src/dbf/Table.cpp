@@ -1,3 +1,4 @@
+#include "dbf/Body.h"
 #include "dbf/Locks.h"
 #include "dbf/TableImpl.h"
 #include "dbf/Text.h"
@@ -41,23 +42,26 @@ void Table::Impl::open(const std::string& folder, const std::string& fileName, O
     mode = openMode;
     file = File::open(path, !mode.readOnly || mode.exclusive, name);
     if (!file.valid())
-        fail("Tabela " + path + " nie istnieje.");
+        fail(ErrorKind::NotFound, "Tabela " + path + " nie istnieje.");
     try {
         if (!TryLock(file.fd(), lockbyte::kOpen,
                      mode.exclusive ? LockKind::Exclusive : LockKind::Shared))
-            fail(mode.exclusive
+            fail(ErrorKind::InUse,
+                 mode.exclusive
                      ? "Tabela " + name + " jest używana przez innego użytkownika."
                      : "Tabela " + name + " jest otwarta na wyłączność przez innego użytkownika.");
-        known = file.stamp();
-        knownGeneration = ProcessGeneration(known);
-        std::string prefix(32, '\0');
-        prefix.resize(file.readAt(prefix.data(), prefix.size(), 0));
-        const std::uint32_t declared = DeclaredHeaderLength(prefix);
-        if (declared > prefix.size()) {
-            prefix.resize(declared);
-            prefix.resize(file.readAt(prefix.data(), prefix.size(), 0));
+        Body body;
+        {
+            // A writer between its rows and its count must not look like damage.
+            HeaderLock lock(file.fd(), LockKind::Shared);
+            known = file.stamp();
+            knownGeneration = ProcessGeneration(known);
+            header = ReadHeader(file, known.size, path);
+            body = MeasureBody(file, header);
         }
-        header = ParseHeader(prefix, known.size, path);
+        // Rows past the count would stay hidden until a pack dropped them for good.
+        if (!body.readable())
+            throw DamagedTable(path, BodyProblem(body));
         const std::string indexName = FileName(ReplaceExtension(path, ".nsx"));
         indexPath = LocateIgnoringCase(FolderOf(path), indexName);
         record = std::string(header.recordLength, ' ');
@@ -142,33 +146,45 @@ void Table::Impl::forEachRecord(
     }
 }
 
-void Table::Impl::fail(const std::string& sentence) const {
-    throw Error(sentence);
+void Table::Impl::fail(ErrorKind kind, const std::string& sentence) const {
+    throw Error(kind, sentence);
 }
 
 void Table::Impl::requireWritable() const {
     if (!file.valid())
-        fail("Tabela nie jest otwarta.");
+        fail(ErrorKind::Invalid, "Tabela nie jest otwarta.");
     if (mode.readOnly)
-        fail("Tabela " + name + " jest otwarta tylko do odczytu.");
+        fail(ErrorKind::Invalid, "Tabela " + name + " jest otwarta tylko do odczytu.");
 }
 
 void Table::Impl::requireExclusive() const {
     requireWritable();
     if (!mode.exclusive)
-        fail("Tabela " + name + " musi być otwarta na wyłączność.");
+        fail(ErrorKind::Invalid, "Tabela " + name + " musi być otwarta na wyłączność.");
+}
+
+void Table::Impl::requireSound() const {
+    const Body body = MeasureBody(file, header);
+    if (!body.sound())
+        throw DamagedTable(path, BodyProblem(body));
+}
+
+void Table::Impl::requireNoCutRecord() const {
+    const Body body = MeasureBody(file, header);
+    if (body.cutBytes > 0)
+        throw DamagedTable(path, BodyProblem(body));
 }
 
 void Table::Impl::requireBrowse() const {
     if (state != State::Browse)
-        fail("Tabela " + name + " ma niezapisane zmiany wiersza.");
+        fail(ErrorKind::Invalid, "Tabela " + name + " ma niezapisane zmiany wiersza.");
 }
 
 int Table::Impl::fieldIndex(std::string_view field) const {
     for (size_t i = 0; i < header.fields.size(); ++i)
         if (EqualsIgnoringCase(header.fields[i].name, field))
             return static_cast<int>(i);
-    fail("Tabela " + name + " nie ma kolumny " + Utf8(field) + ".");
+    fail(ErrorKind::Invalid, "Tabela " + name + " nie ma kolumny " + Utf8(field) + ".");
 }
 
 std::string_view Table::Impl::rawField(int index) const {
@@ -192,10 +208,6 @@ Table& Table::operator=(Table&& other) noexcept {
         d = std::move(other.d);
     }
     return *this;
-}
-
-std::string Table::Locate(const std::string& folder, const std::string& file) {
-    return LocateIgnoringCase(folder, file);
 }
 
 void Table::Open(const std::string& folder, const std::string& file, OpenMode mode) {

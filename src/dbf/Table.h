@@ -38,10 +38,6 @@ public:
     static void Create(const std::string& folder, const std::string& file, const Schema& schema,
                        bool replace = false);
 
-    // Finds `file` in `folder` ignoring case ("HistOper.dbf" finds histoper.dbf); returns the
-    // existing path or folder/file when there is none.
-    static std::string Locate(const std::string& folder, const std::string& file);
-
     // Opens folder/file (case-blind) and its .nsx when present; positions on the first row in
     // physical order (no active tag).
     void Open(const std::string& folder, const std::string& file, OpenMode mode = {});
@@ -87,7 +83,6 @@ public:
     // and Last sets Eof; Next past the last row sets Eof and stays on it, Prior likewise Bof.
     void First();
     void Last();
-    void GoBottom() { Last(); }
     void Next();
     void Prior();
     void Skip(std::int64_t rows); // positive forwards, negative backwards
@@ -100,12 +95,19 @@ public:
     std::uint32_t Count();             // visible rows (not deleted, passing the filter)
     // Re-reads the table when another process or Table object changed it; keeps the position.
     void Refresh();
+    // Reads the whole table as strictly as a rewrite needs it; throws Error (Damaged) for the
+    // first fault: a file that ends inside a record or holds rows past its count, a row whose
+    // deletion flag or value is not one of its column, an index file that is not a whole index.
+    // Deleted rows are not read for values. Keeps the position.
+    void Verify();
 
     // --- reading the current row (also the row being appended/edited)
     std::string GetText(std::string_view field)
         const; // C right-trimmed; N trimmed; D "YYYYMMDD" or ""; L "T"/"F"/""
     std::string GetRaw(std::string_view field) const; // the stored bytes
-    double GetNumber(std::string_view field) const;   // blank = 0
+    // Numbers and dates throw Error (Damaged, naming the row and the column) for bytes that are
+    // not one, and for a number GetScaled cannot hold; they never pass for blank.
+    double GetNumber(std::string_view field) const; // blank = 0
     // The value times 10^scale, rounded half to even (amounts: scale 4 for kw::Kwota).
     std::int64_t GetScaled(std::string_view field, int scale) const;
     Date GetDate(std::string_view field) const;    // empty date for blank or 00000000

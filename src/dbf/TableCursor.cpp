@@ -193,7 +193,8 @@ void Table::Go(std::uint32_t number) {
     d->requireBrowse();
     d->syncWithDisk();
     if (number == 0 || number > d->header.recordCount)
-        d->fail("Tabela " + d->name + " nie ma wiersza nr " + std::to_string(number) + ".");
+        d->fail(ErrorKind::Invalid,
+                "Tabela " + d->name + " nie ma wiersza nr " + std::to_string(number) + ".");
     d->readRecord(number, d->record);
     d->recNo = number;
     d->position = d->positionOf(number);
@@ -217,7 +218,8 @@ bool Table::Seek(const std::string& key) {
     d->requireBrowse();
     d->syncWithDisk();
     if (d->active == 0)
-        d->fail("Tabela " + d->name + " nie ma wybranego indeksu do wyszukiwania.");
+        d->fail(ErrorKind::Invalid,
+                "Tabela " + d->name + " nie ma wybranego indeksu do wyszukiwania.");
     Tag& t = d->tag(d->active);
     std::string wanted = key;
     size_t low;
@@ -253,8 +255,8 @@ void Table::Query(const std::string& filterExpression) {
     } else {
         Expression e = Expression::Parse(filterExpression, d->header, d->name);
         if (e.type() != ValueType::Logical)
-            d->fail("Wyrażenie filtru \"" + Utf8(filterExpression) + "\" tabeli " + d->name +
-                    " nie jest warunkiem.");
+            d->fail(ErrorKind::Invalid, "Wyrażenie filtru \"" + Utf8(filterExpression) +
+                                            "\" tabeli " + d->name + " nie jest warunkiem.");
         d->filter = std::move(e);
         d->filterSource = filterExpression;
     }

@@ -14,7 +14,13 @@ std::string describeNumber(double value) {
 
 void Table::Impl::requireEditing() const {
     if (state == State::Browse)
-        fail("Tabela " + name + " nie jest w trybie edycji.");
+        fail(ErrorKind::Invalid, "Tabela " + name + " nie jest w trybie edycji.");
+}
+
+void Table::Impl::unreadable(std::uint32_t row, int index, const std::string& problem) const {
+    const std::string where = row == 0 ? "w nowym wierszu" : "w wierszu nr " + std::to_string(row);
+    throw DamagedTable(name, where + " kolumna " + header.fields[static_cast<size_t>(index)].name +
+                                 " zawiera " + problem);
 }
 
 void Table::Impl::setRaw(int index, const std::string& value) {
@@ -34,15 +40,28 @@ std::string Table::GetRaw(std::string_view field) const {
 }
 
 double Table::GetNumber(std::string_view field) const {
-    return DecodeNumber(d->rawField(d->fieldIndex(field)));
+    const int i = d->fieldIndex(field);
+    const std::string_view raw = d->rawField(i);
+    if (const std::optional<double> value = ReadNumber(raw))
+        return *value;
+    d->unreadable(d->currentRow(), i, *ValueProblem('N', raw));
 }
 
 std::int64_t Table::GetScaled(std::string_view field, int scale) const {
-    return DecodeScaled(d->rawField(d->fieldIndex(field)), scale).value_or(0);
+    const int i = d->fieldIndex(field);
+    const std::string_view raw = d->rawField(i);
+    if (const std::optional<std::int64_t> value = DecodeScaled(raw, scale))
+        return *value;
+    d->unreadable(d->currentRow(), i,
+                  ReadNumber(raw) ? TooLargeProblem(raw) : *ValueProblem('N', raw));
 }
 
 Date Table::GetDate(std::string_view field) const {
-    return DecodeDate(d->rawField(d->fieldIndex(field)));
+    const int i = d->fieldIndex(field);
+    const std::string_view raw = d->rawField(i);
+    if (const std::optional<Date> value = ReadDate(raw))
+        return *value;
+    d->unreadable(d->currentRow(), i, *ValueProblem('D', raw));
 }
 
 bool Table::GetLogical(std::string_view field) const {
@@ -66,8 +85,8 @@ void Table::SetText(std::string_view field, std::string_view value) {
     const Field& f = d->header.fields[static_cast<size_t>(i)];
     const std::optional<std::string> encoded = EncodeText(f, value);
     if (!encoded)
-        d->fail("Wartość \"" + Utf8(value) + "\" nie pasuje do kolumny " + f.name + " tabeli " +
-                d->name + ".");
+        d->fail(ErrorKind::Invalid, "Wartość \"" + Utf8(value) + "\" nie pasuje do kolumny " +
+                                        f.name + " tabeli " + d->name + ".");
     d->setRaw(i, *encoded);
 }
 
@@ -77,8 +96,9 @@ void Table::SetNumber(std::string_view field, double value) {
     const Field& f = d->header.fields[static_cast<size_t>(i)];
     const std::optional<std::string> encoded = EncodeNumber(f, value);
     if (!encoded)
-        d->fail("Wartość " + describeNumber(value) + " nie mieści się w kolumnie " + f.name +
-                " tabeli " + d->name + ".");
+        d->fail(ErrorKind::Invalid, "Wartość " + describeNumber(value) +
+                                        " nie mieści się w kolumnie " + f.name + " tabeli " +
+                                        d->name + ".");
     d->setRaw(i, *encoded);
 }
 
@@ -88,7 +108,8 @@ void Table::SetScaled(std::string_view field, std::int64_t value, int scale) {
     const Field& f = d->header.fields[static_cast<size_t>(i)];
     const std::optional<std::string> encoded = EncodeScaled(f, value, scale);
     if (!encoded)
-        d->fail("Wartość nie mieści się w kolumnie " + f.name + " tabeli " + d->name + ".");
+        d->fail(ErrorKind::Invalid,
+                "Wartość nie mieści się w kolumnie " + f.name + " tabeli " + d->name + ".");
     d->setRaw(i, *encoded);
 }
 
@@ -97,8 +118,9 @@ void Table::SetDate(std::string_view field, const Date& value) {
     const int i = d->fieldIndex(field);
     const std::optional<std::string> encoded = EncodeDate(value);
     if (!encoded)
-        d->fail("Niepoprawna data dla kolumny " + d->header.fields[static_cast<size_t>(i)].name +
-                " tabeli " + d->name + ".");
+        d->fail(ErrorKind::Invalid, "Niepoprawna data dla kolumny " +
+                                        d->header.fields[static_cast<size_t>(i)].name + " tabeli " +
+                                        d->name + ".");
     d->setRaw(i, *encoded);
 }
 

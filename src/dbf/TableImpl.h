@@ -59,12 +59,20 @@ struct Table::Impl {
     void markWritten();
     void readRecord(std::uint32_t recNo, std::string& out) const;
     void forEachRecord(const std::function<void(std::uint32_t, std::string_view)>& visit) const;
-    [[noreturn]] void fail(const std::string& sentence) const;
+    [[noreturn]] void fail(ErrorKind kind, const std::string& sentence) const;
     void requireWritable() const;
     void requireExclusive() const;
+    // A rewrite keeps only the counted rows, so it refuses a file holding anything else.
+    void requireSound() const;
+    // An append would write over a cut record (rows past the count it takes in: they are whole).
+    void requireNoCutRecord() const;
     void requireBrowse() const;
     int fieldIndex(std::string_view field) const; // throws for an unknown column
     std::string_view rawField(int index) const;
+    // Bytes that are not a value of their column must not pass for blank or zero. Row 0 is
+    // the row being appended.
+    [[noreturn]] void unreadable(std::uint32_t row, int index, const std::string& problem) const;
+    std::uint32_t currentRow() const { return state == State::Insert ? 0 : recNo; }
 
     // --- TableIndex.cpp
     void openIndexFile();
@@ -81,6 +89,10 @@ struct Table::Impl {
     size_t lowerBound(Tag& t, const std::string& key, std::uint32_t recNo) const;
     size_t prefixLowerBound(Tag& t, const std::string& prefix) const;
     size_t prefixUpperBound(Tag& t, const std::string& prefix) const;
+
+    // --- TableVerify.cpp
+    void verifyRows() const;
+    void verifyIndexFile();
 
     // --- TableCursor.cpp
     size_t sequenceSize();

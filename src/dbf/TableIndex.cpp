@@ -148,10 +148,12 @@ void Table::Impl::saveIndex(bool mustSucceed) {
 void Table::Impl::addOrReplaceTag(const std::string& tagName, const std::string& expression) {
     const std::string upperName = UpperAscii(Trim(tagName));
     if (upperName.empty() || upperName.size() > 10)
-        fail("Niedozwolona nazwa indeksu \"" + Utf8(tagName) + "\" tabeli " + name + ".");
+        fail(ErrorKind::Invalid,
+             "Niedozwolona nazwa indeksu \"" + Utf8(tagName) + "\" tabeli " + name + ".");
     Expression key = Expression::Parse(expression, header, name);
     if (key.keyLength() == 0 || key.keyLength() > 256)
-        fail("Niedozwolona długość klucza indeksu " + upperName + " tabeli " + name + ".");
+        fail(ErrorKind::Invalid,
+             "Niedozwolona długość klucza indeksu " + upperName + " tabeli " + name + ".");
     syncWithDisk();
     loadAllTags();
     Tag* t = findTag(upperName);
@@ -239,7 +241,8 @@ void Table::IndexName(const std::string& tagName) {
     } else {
         Tag* t = d->findTag(Trim(tagName));
         if (t == nullptr)
-            d->fail("Brak indeksu " + Utf8(tagName) + " w pliku " + FileName(d->indexPath) + ".");
+            d->fail(ErrorKind::Invalid,
+                    "Brak indeksu " + Utf8(tagName) + " w pliku " + FileName(d->indexPath) + ".");
         d->syncWithDisk();
         d->loadTag(*t);
         d->active = static_cast<int>(t - d->tags.data()) + 1;
@@ -258,8 +261,9 @@ void Table::IndexTag(const std::string& indexFile, const std::string& tag,
     if (!Trim(indexFile).empty() &&
         !EqualsIgnoringCase(FileName(Trim(indexFile)), FileName(d->indexPath)) &&
         !EqualsIgnoringCase(Trim(indexFile), FileName(ReplaceExtension(d->indexPath, ""))))
-        d->fail("Indeks tabeli " + d->name + " może być zapisany tylko w pliku " +
-                FileName(d->indexPath) + ".");
+        d->fail(ErrorKind::Invalid, "Indeks tabeli " + d->name +
+                                        " może być zapisany tylko w pliku " +
+                                        FileName(d->indexPath) + ".");
     d->addOrReplaceTag(tag, keyExpression);
     First();
 }
@@ -286,7 +290,8 @@ int Table::IndexOrd() const {
 
 void Table::SetOrder(int ord) {
     if (ord < 0 || ord > static_cast<int>(d->tags.size()))
-        d->fail("Tabela " + d->name + " nie ma indeksu nr " + std::to_string(ord) + ".");
+        d->fail(ErrorKind::Invalid,
+                "Tabela " + d->name + " nie ma indeksu nr " + std::to_string(ord) + ".");
     IndexName(ord == 0 ? std::string() : d->tag(ord).name);
 }
 

@@ -6,21 +6,17 @@
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace kw::dbf {
 namespace {
 
 constexpr size_t kBatchRows = 4096;
 
-std::string temporaryPathFor(const std::string& path) {
-    return path + ".kwtmp";
-}
-
 std::string readWholeFile(const std::string& path, const std::string& displayName) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw Error("Nie można otworzyć pliku " + displayName + ".");
+        throw Error(StampOf(path).inode == 0 ? ErrorKind::NotFound : ErrorKind::Io,
+                    "Nie można otworzyć pliku " + displayName + ".");
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -33,7 +29,8 @@ std::string delimitedValue(const Field& f, const std::string& text) {
         if (v || f.type == 'D')
             return v.value_or(BlankValue(f));
         if (EncodeNumberText(Field{f.name, 'N', 40, f.decimals}, text))
-            throw Error("Wartość \"" + Utf8(text) + "\" nie mieści się w kolumnie " + f.name + ".");
+            throw Error(ErrorKind::Invalid,
+                        "Wartość \"" + Utf8(text) + "\" nie mieści się w kolumnie " + f.name + ".");
         return BlankValue(f);
     }
     return EncodeText(f, text).value_or(BlankValue(f));
@@ -43,27 +40,21 @@ std::string delimitedValue(const Field& f, const std::string& text) {
 
 void Table::Impl::replaceFile(
     const std::function<std::uint32_t(const File&, std::uint64_t)>& writeRows) {
-    const std::string temporary = temporaryPathFor(path);
-    ::unlink(temporary.c_str());
-    File out = File::createExclusive(temporary, name);
-    try {
+    requireSound();
+    std::uint32_t rows = 0;
+    file = ReplaceAtomically(path, name, [&](const File& out) {
+        // Held from before the rename, so no one opens the new file before it is ours.
         TryLock(out.fd(), lockbyte::kOpen, LockKind::Exclusive);
         std::string head(header.headerLength, '\0');
         file.readAt(head.data(), head.size(), 0);
         out.writeAt(head.data(), head.size(), 0);
-        const std::uint32_t rows = writeRows(out, header.headerLength);
+        rows = writeRows(out, header.headerLength);
         const char end = kEndOfFile;
         out.writeAt(&end, 1, header.headerLength + std::uint64_t(rows) * header.recordLength);
         const std::string dateAndCount = EncodeDateAndCount(rows);
         out.writeAt(dateAndCount.data(), dateAndCount.size(), 1);
-        out.sync();
-        RenameOver(temporary, path, name);
-        file = std::move(out);
-        header.recordCount = rows;
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
+    });
+    header.recordCount = rows;
     markWritten();
     for (Tag& t : tags) {
         t.loaded = false;
@@ -81,20 +72,14 @@ void Table::Create(const std::string& folder, const std::string& file, const Sch
     const Header header = MakeHeader(schema, name);
     if (StampOf(path).inode != 0) {
         if (!replace)
-            throw Error("Tabela " + name + " już istnieje.");
+            throw Error(ErrorKind::Invalid, "Tabela " + name + " już istnieje.");
         Table existing;
         existing.Open(folder, file, {.exclusive = true});
     }
-    const std::string temporary = temporaryPathFor(path);
-    ::unlink(temporary.c_str());
-    {
-        File out = File::createExclusive(temporary, name);
-        std::string bytes = EncodeHeader(header);
-        bytes += kEndOfFile;
-        out.writeAt(bytes.data(), bytes.size(), 0);
-        out.sync();
-    }
-    RenameOver(temporary, path, name);
+    std::string bytes = EncodeHeader(header);
+    bytes += kEndOfFile;
+    ReplaceAtomically(path, name,
+                      [&](const File& out) { out.writeAt(bytes.data(), bytes.size(), 0); });
 }
 
 void Table::Pack() {
@@ -158,6 +143,7 @@ std::uint32_t Table::AppendFrom(const std::string& sourcePath, SourceType type) 
     } else {
         Table source;
         source.Open(FolderOf(located), FileName(located), {.readOnly = true});
+        source.d->requireSound(); // the caller may drop the source once its rows are here
         std::vector<std::pair<size_t, int>> columns; // our column, the source's
         for (size_t i = 0; i < d->header.fields.size(); ++i)
             if (const int s = source.FieldIndex(d->header.fields[i].name); s >= 0)
@@ -171,8 +157,10 @@ std::uint32_t Table::AppendFrom(const std::string& sourcePath, SourceType type) 
                 std::optional<std::string> v =
                     f == g ? std::optional(source.GetRaw(g.name)) : EncodeText(f, text);
                 if (!v)
-                    throw Error("Wartość \"" + Utf8(text) + "\" z tabeli " + FileName(located) +
-                                " nie pasuje do kolumny " + f.name + " tabeli " + d->name + ".");
+                    throw Error(ErrorKind::Invalid, "Wartość \"" + Utf8(text) + "\" z tabeli " +
+                                                        FileName(located) +
+                                                        " nie pasuje do kolumny " + f.name +
+                                                        " tabeli " + d->name + ".");
                 v->resize(static_cast<size_t>(f.width), ' ');
                 row.replace(d->header.offsets[ours], v->size(), *v);
             }

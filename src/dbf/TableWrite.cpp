@@ -21,6 +21,7 @@ void Table::Impl::appendRows(const std::vector<std::string>& rows) {
     constexpr size_t kInsertLimit = 64; // beyond this a rebuild is cheaper than inserts
     HeaderLock lock(file.fd());
     syncWithDisk();
+    requireNoCutRecord();
     const std::uint32_t before = header.rowsInFile(file.size());
     std::string bytes;
     bytes.reserve(rows.size() * header.recordLength + 1);
@@ -63,11 +64,11 @@ void Table::Edit() {
     d->requireWritable();
     d->requireBrowse();
     if (d->recNo == 0)
-        d->fail("Tabela " + d->name + " nie ma bieżącego wiersza.");
+        d->fail(ErrorKind::Invalid, "Tabela " + d->name + " nie ma bieżącego wiersza.");
     if (!d->mode.exclusive) {
         if (!TryLock(d->file.fd(), lockbyte::kRecordBase + d->recNo, LockKind::Exclusive))
-            d->fail("Wiersz nr " + std::to_string(d->recNo) + " tabeli " + d->name +
-                    " jest zmieniany przez innego użytkownika.");
+            d->fail(ErrorKind::InUse, "Wiersz nr " + std::to_string(d->recNo) + " tabeli " +
+                                          d->name + " jest zmieniany przez innego użytkownika.");
         d->recordLocked = true;
     }
     d->saved = d->record;
@@ -136,11 +137,11 @@ void Table::Delete() {
     d->requireWritable();
     d->requireBrowse();
     if (d->recNo == 0)
-        d->fail("Tabela " + d->name + " nie ma bieżącego wiersza.");
+        d->fail(ErrorKind::Invalid, "Tabela " + d->name + " nie ma bieżącego wiersza.");
     if (!d->mode.exclusive &&
         !TryLock(d->file.fd(), lockbyte::kRecordBase + d->recNo, LockKind::Exclusive))
-        d->fail("Wiersz nr " + std::to_string(d->recNo) + " tabeli " + d->name +
-                " jest zmieniany przez innego użytkownika.");
+        d->fail(ErrorKind::InUse, "Wiersz nr " + std::to_string(d->recNo) + " tabeli " + d->name +
+                                      " jest zmieniany przez innego użytkownika.");
     {
         HeaderLock lock(d->file.fd());
         d->syncWithDisk();

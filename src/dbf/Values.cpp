@@ -60,10 +60,13 @@ std::int64_t divideHalfEven(std::int64_t value, int drop) {
 }
 
 std::optional<std::int64_t> scaledFrom(const Decimal& d, int scale) {
-    if (d.digits.size() > 18)
+    // Zeros ahead of the number (some writers pad with them) do not make it large.
+    const std::string_view digits = std::string_view(d.digits).substr(
+        std::min(d.digits.find_first_not_of('0'), d.digits.size()));
+    if (digits.size() > 18)
         return std::nullopt;
     std::int64_t v = 0;
-    std::from_chars(d.digits.data(), d.digits.data() + d.digits.size(), v);
+    std::from_chars(digits.data(), digits.data() + digits.size(), v);
     if (d.negative)
         v = -v;
     if (scale >= d.fractionDigits) {
@@ -87,10 +90,14 @@ int daysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : days[month - 1];
 }
 
+std::string quoted(std::string_view raw) {
+    return "\"" + Utf8(Trim(raw)) + "\"";
+}
+
 } // namespace
 
 bool IsBlankValue(std::string_view raw) {
-    return raw.find_first_not_of(' ') == std::string_view::npos;
+    return raw.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
 }
 
 std::string DecodeText(const Field& field, std::string_view raw) {
@@ -112,9 +119,15 @@ std::string DecodeText(const Field& field, std::string_view raw) {
 }
 
 double DecodeNumber(std::string_view raw) {
+    return ReadNumber(raw).value_or(0.0);
+}
+
+std::optional<double> ReadNumber(std::string_view raw) {
+    if (IsBlankValue(raw))
+        return 0.0;
     const std::optional<Decimal> d = parseDecimal(raw);
     if (!d)
-        return 0.0;
+        return std::nullopt;
     std::string text = d->digits;
     text.insert(text.size() - static_cast<size_t>(d->fractionDigits), ".");
     double value = 0.0;
@@ -130,23 +143,51 @@ std::optional<std::int64_t> DecodeScaled(std::string_view raw, int scale) {
 }
 
 Date DecodeDate(std::string_view raw) {
+    return ReadDate(raw).value_or(Date{});
+}
+
+std::optional<Date> ReadDate(std::string_view raw) {
+    if (IsBlankValue(raw) || raw.substr(0, 8) == "00000000")
+        return Date{};
     if (raw.size() < 8)
-        return {};
+        return std::nullopt;
     int parts[3] = {};
     const int sizes[3] = {4, 2, 2};
     size_t at = 0;
     for (int i = 0; i < 3; ++i) {
         const auto r = std::from_chars(raw.data() + at, raw.data() + at + sizes[i], parts[i]);
-        if (r.ec != std::errc() || r.ptr != raw.data() + at + sizes[i])
-            return {};
+        if (r.ec != std::errc() || r.ptr != raw.data() + at + sizes[i] || raw[at] == '-' ||
+            raw[at] == '+')
+            return std::nullopt;
         at += sizes[i];
     }
     const Date d{parts[0], parts[1], parts[2]};
-    return IsValidDate(d) ? d : Date{};
+    return IsValidDate(d) ? std::optional(d) : std::nullopt;
 }
 
 bool DecodeLogical(std::string_view raw) {
     return !raw.empty() && (raw[0] == 'T' || raw[0] == 't' || raw[0] == 'Y' || raw[0] == 'y');
+}
+
+std::optional<std::string> ValueProblem(char type, std::string_view raw) {
+    switch (type) {
+    case 'N':
+    case 'F':
+        return ReadNumber(raw) ? std::nullopt : std::optional(quoted(raw) + " zamiast liczby");
+    case 'D':
+        return ReadDate(raw) ? std::nullopt : std::optional(quoted(raw) + " zamiast daty");
+    case 'L':
+        if (IsBlankValue(raw) ||
+            std::string_view("TtYyFfNn?").find(raw[0]) != std::string_view::npos)
+            return std::nullopt;
+        return quoted(raw) + " zamiast wartości logicznej";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string TooLargeProblem(std::string_view raw) {
+    return "zbyt dużą liczbę " + quoted(raw);
 }
 
 bool IsValidDate(const Date& d) {

@@ -1,4 +1,5 @@
 #include "DbfFixture.h"
+#include "dbf/Repair.h"
 
 #include <chrono>
 #include <csignal>
@@ -99,6 +100,19 @@ TEST_F(CrashTest, KilledAppendsAndPacksKeepEveryCommittedRow) {
             next = std::max(next, n + 1);
         }
         unreported.insert(next++); // a row appended but not reported may exist with this number
+
+        // A kill between an appended row and its count, or inside the row, leaves a file that
+        // opens as damaged or ends in a cut record; the repair keeps every whole row.
+        bool refused = false;
+        try {
+            Table probe;
+            probe.Open(folder(), "praca.dbf");
+        } catch (const Error& e) {
+            ASSERT_EQ(e.kind(), ErrorKind::Damaged) << e.what();
+            refused = true;
+        }
+        const Recount recount = RepairRecordCount(file("praca.dbf"));
+        ASSERT_TRUE(recount.changed || !refused);
 
         Table t;
         t.Open(folder(), "praca.dbf");

@@ -77,33 +77,38 @@ TEST_F(InteropTest, GdalReadsWhatWeWrite) {
     EXPECT_THAT(out, ::testing::Not(HasSubstr("Usunięty")));
 }
 
+// dBASE III, Clipper and Visual FoxPro files; the last keep a container path in the header.
 TEST_F(InteropTest, WeReadWhatPythonDbfWrites) {
     if (!available(kPython, {"-c", "import dbf"}))
         GTEST_SKIP() << "python3-dbf missing";
-    run(kPython, {"-c",
-                  "import dbf, datetime, sys\n"
-                  "t = dbf.Table(sys.argv[1], 'NAZWA C(20); KWOTA N(10,2); DATA D; OK L',"
-                  " codepage='cp1250', dbf_type='db3')\n"
-                  "t.open(dbf.READ_WRITE)\n"
-                  "t.append(('Żółw', 12.5, datetime.date(2024, 1, 5), True))\n"
-                  "t.append(('Drugi', -3, None, False))\n"
-                  "t.close()\n",
-                  QString::fromStdString(file("python.dbf"))});
-    Table t;
-    t.Open(folder(), "python.dbf");
-    EXPECT_EQ(t.GetText("NAZWA"), cp1250("Żółw"));
-    EXPECT_EQ(t.GetScaled("KWOTA", 2), 1250);
-    EXPECT_EQ(t.GetDate("DATA"), (Date{2024, 1, 5}));
-    EXPECT_TRUE(t.GetLogical("OK"));
-    t.Next();
-    EXPECT_EQ(t.GetScaled("KWOTA", 2), -300);
-    EXPECT_TRUE(t.GetDate("DATA").empty());
-    EXPECT_FALSE(t.GetLogical("OK"));
-    t.IndexTag("", "NAZWA", "lower(NAZWA)");
-    EXPECT_TRUE(t.Seek("dr"));
-    t.Append();
-    EXPECT_THROW(t.SetText("NAZWAD1", "x"), Error);
-    t.Cancel();
+    for (const char* kind : {"db3", "clp", "vfp"}) {
+        SCOPED_TRACE(kind);
+        const std::string name = std::string("python_") + kind + ".dbf";
+        run(kPython, {"-c",
+                      "import dbf, datetime, sys\n"
+                      "t = dbf.Table(sys.argv[1], 'NAZWA C(20); KWOTA N(10,2); DATA D; OK L',"
+                      " codepage='cp1250', dbf_type=sys.argv[2])\n"
+                      "t.open(dbf.READ_WRITE)\n"
+                      "t.append(('Żółw', 12.5, datetime.date(2024, 1, 5), True))\n"
+                      "t.append(('Drugi', -3, None, False))\n"
+                      "t.close()\n",
+                      QString::fromStdString(file(name)), kind});
+        Table t;
+        t.Open(folder(), name);
+        EXPECT_EQ(t.GetText("NAZWA"), cp1250("Żółw"));
+        EXPECT_EQ(t.GetScaled("KWOTA", 2), 1250);
+        EXPECT_EQ(t.GetDate("DATA"), (Date{2024, 1, 5}));
+        EXPECT_TRUE(t.GetLogical("OK"));
+        t.Next();
+        EXPECT_EQ(t.GetScaled("KWOTA", 2), -300);
+        EXPECT_TRUE(t.GetDate("DATA").empty());
+        EXPECT_FALSE(t.GetLogical("OK"));
+        t.IndexTag("", "NAZWA", "lower(NAZWA)");
+        EXPECT_TRUE(t.Seek("dr"));
+        t.Append();
+        EXPECT_THROW(t.SetText("NAZWAD1", "x"), Error);
+        t.Cancel();
+    }
 }
 
 TEST_F(InteropTest, WeReadWhatGdalWrites) {

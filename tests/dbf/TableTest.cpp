@@ -308,7 +308,8 @@ TEST_F(TableTest, AppendsFromDelimitedText) {
 struct Damage {
     const char* what;
     std::function<void(std::string&)> apply;
-    int rowsOrError; // -1: a clear error
+    int rows;            // -1: opening fails as damaged
+    const char* message; // a part of that error
 };
 
 TEST_F(TableTest, DamagedFilesOpenWithIntactRowsOrFailClearly) {
@@ -317,16 +318,45 @@ TEST_F(TableTest, DamagedFilesOpenWithIntactRowsOrFailClearly) {
     const size_t headerLength = 32 + 5 * 32 + 1;
     const size_t recordLength = 1 + 40 + 8 + 12 + 1 + 6;
     const std::vector<Damage> cases = {
-        {"truncated header", [](std::string& b) { b.resize(20); }, -1},
-        {"header cut inside descriptors", [](std::string& b) { b.resize(70); }, -1},
-        {"wrong record length", [](std::string& b) { b[10] = 5; }, -1},
-        {"junk descriptor", [](std::string& b) { b[32 + 32] = '\x01'; }, -1},
-        {"no end mark", [](std::string& b) { b.pop_back(); }, 3},
-        {"count larger than the file", [](std::string& b) { b[4] = 100; }, 3},
-        {"partial last record",
-         [&](std::string& b) { b.resize(headerLength + 2 * recordLength + 10); }, 2},
-        {"unknown version", [](std::string& b) { b[0] = 0x04; }, -1},
-        {"empty file", [](std::string& b) { b.clear(); }, -1},
+        {"truncated header", [](std::string& b) { b.resize(20); }, -1, "za krótki nagłówek"},
+        {"header cut inside descriptors", [](std::string& b) { b.resize(70); }, -1,
+         "za krótki nagłówek"},
+        {"wrong record length", [](std::string& b) { b[10] = 5; }, -1,
+         "długość rekordu niezgodna z opisem kolumn"},
+        {"junk descriptor", [](std::string& b) { b[32 + 32] = '\x01'; }, -1,
+         "błędny opis kolumny nr 2"},
+        {"unknown column type", [](std::string& b) { b[32 + 32 + 11] = 'X'; }, -1,
+         "nieznany typ \"X\" kolumny DATA"},
+        {"header a byte too long", [](std::string& b) { ++b[8]; }, -1,
+         "długość nagłówka (194) nie zgadza się z liczbą kolumn (5)"},
+        {"header a byte too short", [](std::string& b) { --b[8]; }, -1,
+         "długość nagłówka (192) nie zgadza się z liczbą kolumn (5)"},
+        {"header a descriptor too long", [](std::string& b) { b[8] += 32; }, -1,
+         "długość nagłówka (225) nie zgadza się z liczbą kolumn (5)"},
+        {"NUL after the terminator, as dBASE III 1.x wrote",
+         [&](std::string& b) {
+             b.insert(headerLength, 1, '\0');
+             ++b[8];
+         },
+         3, nullptr},
+        {"no end mark", [](std::string& b) { b.pop_back(); }, 3, nullptr},
+        {"padding after the end mark", [](std::string& b) { b.append(3, '\0'); }, 3, nullptr},
+        {"count larger than the file", [](std::string& b) { b[4] = 100; }, -1,
+         "liczba wierszy w nagłówku (100) nie zgadza się z liczbą wierszy w pliku (3)"},
+        {"rows past the count", [](std::string& b) { b[4] = 1; }, -1,
+         "liczba wierszy w nagłówku (1) nie zgadza się z liczbą wierszy w pliku (3)"},
+        {"counted last record cut",
+         [&](std::string& b) { b.resize(headerLength + 2 * recordLength + 10); }, 2, nullptr},
+        {"uncounted record cut after the rows",
+         [&](std::string& b) { b.replace(b.size() - 1, 1, " Niedo"); }, 3, nullptr},
+        {"cut record and a count far off",
+         [&](std::string& b) {
+             b.resize(headerLength + 2 * recordLength + 10);
+             b[4] = 9;
+         },
+         -1, "liczba wierszy w nagłówku (9) nie zgadza się z liczbą wierszy w pliku (2)"},
+        {"unknown version", [](std::string& b) { b[0] = 0x04; }, -1, "nieznany format pliku"},
+        {"empty file", [](std::string& b) { b.clear(); }, -1, "za krótki nagłówek"},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,17 +364,110 @@ TEST_F(TableTest, DamagedFilesOpenWithIntactRowsOrFailClearly) {
         c.apply(bytes);
         WriteBytes(file("histoper.dbf"), bytes);
         Table t;
-        if (c.rowsOrError < 0) {
+        if (c.rows < 0) {
             try {
                 t.Open(folder(), "histoper.dbf");
                 FAIL();
             } catch (const Error& e) {
-                EXPECT_THAT(e.what(), HasSubstr("histoper.dbf"));
+                EXPECT_EQ(e.kind(), ErrorKind::Damaged);
+                EXPECT_THAT(e.what(), HasSubstr("histoper.dbf jest uszkodzona: "));
+                EXPECT_THAT(e.what(), HasSubstr(c.message));
             }
         } else {
             t.Open(folder(), "histoper.dbf");
-            EXPECT_EQ(t.Count(), static_cast<std::uint32_t>(c.rowsOrError));
+            EXPECT_EQ(t.Count(), static_cast<std::uint32_t>(c.rows));
+            EXPECT_EQ(t.GetText("NAZWAD1"), "A");
         }
+    }
+}
+
+// Row 2 of a table of an amount N(20,2) and a date holds the stored bytes of each case.
+class StoredValueTest : public DbfTest {
+protected:
+    static constexpr size_t kRow2 = 32 + 2 * 32 + 1 + (1 + 20 + 8) + 1;
+
+    void store(size_t offset, const std::string& raw) {
+        Table::Create(folder(), "kwoty.dbf", {Numeric("KWOTA", 20, 2), DateField("DATA")}, true);
+        Table t;
+        t.Open(folder(), "kwoty.dbf");
+        for (int row = 0; row < 2; ++row) {
+            t.Append();
+            t.Post();
+        }
+        t.Close();
+        std::string bytes = ReadBytes(file("kwoty.dbf"));
+        bytes.replace(kRow2 + offset, raw.size(), raw);
+        WriteBytes(file("kwoty.dbf"), bytes);
+        stored.Open(folder(), "kwoty.dbf");
+        stored.Go(2);
+    }
+
+    // The error a read throws: kind Damaged and its message, or "" when it reads.
+    static std::string damage(const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Damaged);
+            return e.what();
+        }
+        return {};
+    }
+
+    Table stored;
+};
+
+TEST_F(StoredValueTest, AmountsThatCannotBeReadAreErrorsNeverZero) {
+    const std::string garbage = "Tabela kwoty.dbf jest uszkodzona: w wierszu nr 2 kolumna KWOTA "
+                                "zawiera ";
+    const std::vector<std::tuple<std::string, std::int64_t, std::string>> cases = {
+        {"              12a.4x", 0, garbage + "\"12a.4x\" zamiast liczby."},
+        {"            ********", 0, garbage + "\"********\" zamiast liczby."},
+        {"                 1e5", 0, garbage + "\"1e5\" zamiast liczby."},
+        {"99999999999999999.99", 0, garbage + "zbyt dużą liczbę \"99999999999999999.99\"."},
+        {"     922337203685478", 0, garbage + "zbyt dużą liczbę \"922337203685478\"."},
+        {"     922337203685477", 9223372036854770000, ""},
+        {"00000000000000012.50", 125000, ""}, // padded with zeros
+        {"              -12.50", -125000, ""},
+        {"                    ", 0, ""},
+        {std::string(20, '\0'), 0, ""},
+    };
+    for (const auto& [raw, scaled, message] : cases) {
+        SCOPED_TRACE(raw);
+        store(0, raw);
+        std::int64_t read = -1;
+        EXPECT_EQ(damage([&] { read = stored.GetScaled("KWOTA", 4); }), message);
+        if (message.empty()) {
+            EXPECT_EQ(read, scaled);
+        }
+        stored.Close();
+    }
+}
+
+TEST_F(StoredValueTest, NumbersAndDatesThatCannotBeReadAreErrorsNeverBlank) {
+    const std::string row = "Tabela kwoty.dbf jest uszkodzona: w wierszu nr 2 kolumna ";
+    const std::vector<std::tuple<size_t, std::string, std::function<void(Table&)>, std::string>>
+        cases = {
+            {0, "12a.4x", [](Table& t) { t.GetNumber("KWOTA"); },
+             row + "KWOTA zawiera \"12a.4x\" zamiast liczby."},
+            {0, "   ", [](Table& t) { EXPECT_EQ(t.GetNumber("KWOTA"), 0.0); }, ""},
+            {20, "2024xx01", [](Table& t) { t.GetDate("DATA"); },
+             row + "DATA zawiera \"2024xx01\" zamiast daty."},
+            {20, "20240230", [](Table& t) { t.GetDate("DATA"); },
+             row + "DATA zawiera \"20240230\" zamiast daty."},
+            {20, "-0240101", [](Table& t) { t.GetDate("DATA"); },
+             row + "DATA zawiera \"-0240101\" zamiast daty."},
+            {20, "00000000", [](Table& t) { EXPECT_TRUE(t.GetDate("DATA").empty()); }, ""},
+            {20, "20240105",
+             [](Table& t) {
+                 EXPECT_EQ(t.GetDate("DATA"), (Date{2024, 1, 5}));
+             },
+             ""},
+        };
+    for (const auto& [offset, raw, read, message] : cases) {
+        SCOPED_TRACE(raw);
+        store(offset, raw);
+        EXPECT_EQ(damage([&] { read(stored); }), message);
+        stored.Close();
     }
 }
 
