@@ -1,5 +1,6 @@
 #include "przelew/tabele/Porzadkowanie.h"
 
+#include "dbf/Repair.h"
 #include "platform/KursorKlepsydry.h"
 #include "platform/Paths.h"
 #include "platform/Pytania.h"
@@ -57,10 +58,34 @@ void przywroc(const Porzadkowana& p) {
     }
 }
 
+// A table whose header disagrees with its file is never packed as it stands: packing would keep
+// only the rows the header counts. The user may have it recounted first, every row kept.
+bool naprawiona(const Porzadkowana& p, const dbf::Error& blad, Pytania& pytania) {
+    if (blad.kind() != dbf::ErrorKind::Damaged ||
+        !pytania.Zapytaj(QString::fromUtf8(blad.what()) +
+                             QStringLiteral("\r\n\r\nCzy naprawić tabelę? Zostaną zachowane "
+                                            "wszystkie pełne wiersze."),
+                         Tytul))
+        return false;
+    p.tabela.Close();
+    dbf::RepairRecordCount(NazwaLokalna(ZnajdzPlik(p.folder, p.plik)));
+    return true;
+}
+
+void uporzadkujNaprawiajac(const Porzadkowana& p, Pytania& pytania) {
+    try {
+        uporzadkuj(p);
+    } catch (const dbf::Error& blad) {
+        if (!naprawiona(p, blad, pytania))
+            throw;
+        uporzadkuj(p);
+    }
+}
+
 bool uporzadkujWszystkie(const std::vector<Porzadkowana>& tabele, Pytania& pytania) {
     for (const Porzadkowana& p : tabele) {
         try {
-            uporzadkuj(p);
+            uporzadkujNaprawiajac(p, pytania);
         } catch (const dbf::Error& blad) {
             przywroc(p);
             pytania.Blad(blad);

@@ -11,6 +11,7 @@
 #include "support/ScriptedQuestions.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace kw::test {
@@ -127,6 +128,48 @@ TEST_F(Maintenance, ReorganisationPacksAndIndexesEveryTable) {
     EXPECT_FALSE(batch.Mode().exclusive);
     EXPECT_FALSE(p.exists(f().dane, QStringLiteral("KlasBud.nsx")));
     EXPECT_FALSE(p.exists(f().dane, QStringLiteral("tytulem.nsx")));
+}
+
+// A header that counts fewer rows than its file holds: packing as it stands would drop the rest.
+void understateRowCount(const QString& folder, const QString& file, quint32 count) {
+    QFile table(ZnajdzPlik(folder, file));
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    table.seek(4);
+    const char bytes[4] = {char(count & 0xff), char((count >> 8) & 0xff),
+                           char((count >> 16) & 0xff), char(count >> 24)};
+    table.write(bytes, 4);
+}
+
+TEST_F(Maintenance, ReorganisationRecountsAMiscountedTableOnlyWhenTheUserAgrees) {
+    for (const Odpowiedz answer : {Odpowiedz::Nie, Odpowiedz::Tak}) {
+        SCOPED_TRACE(answer == Odpowiedz::Tak ? "repair" : "no repair");
+        QFile::remove(ZnajdzPlik(f().dane, PlikTabeli::Historia));
+        writeTable(f().dane, PlikTabeli::Historia, SchematPrzelewu().kolumny,
+                   {{{"NAZWAD1", "a"}}, {{"NAZWAD1", "b"}}, {{"NAZWAD1", "c"}}});
+        understateRowCount(f().dane, PlikTabeli::Historia, 1);
+        const qint64 size = QFileInfo(ZnajdzPlik(f().dane, PlikTabeli::Historia)).size();
+        dbf::Table contractors, history;
+        OtworzKontrahentow(contractors, f());
+        ScriptedQuestions boxes;
+        boxes.expect(FirstQuestion, Caption, Odpowiedz::Tak)
+            .expect(SecondQuestion, Caption, Odpowiedz::Tak)
+            .expectAny(Caption, answer);
+        if (answer == Odpowiedz::Tak)
+            boxes.expect(QStringLiteral("Porządkowanie danych zakończone."), Caption);
+        else
+            boxes.expectAny(QStringLiteral(" BŁĄD !"));
+
+        EXPECT_EQ(Porzadkowanie(f(), {contractors, history}, boxes), answer == Odpowiedz::Tak);
+
+        EXPECT_TRUE(boxes.shown().at(2).tekst.endsWith(
+            QStringLiteral("Czy naprawić tabelę? Zostaną zachowane wszystkie pełne wiersze.")));
+        if (answer == Odpowiedz::Tak) {
+            EXPECT_EQ(history.GetRecCount(), 3u);
+        } else {
+            EXPECT_EQ(QFileInfo(ZnajdzPlik(f().dane, PlikTabeli::Historia)).size(), size);
+        }
+        history.Close();
+    }
 }
 
 TEST_F(Maintenance, ReorganisationRefusedByAnotherUserKeepsTablesOpenAndIndexed) {
