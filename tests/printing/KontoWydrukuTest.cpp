@@ -34,28 +34,29 @@ struct Czesc {
     QString oczekiwana;
 };
 
+QString Wartosc(const char* kod, const QString& konto, bool kreski) {
+    TTransfer t;
+    t.KONTOD = t.KONTOW = konto;
+    Ustawienia u;
+    u.DodajKreski = kreski;
+    return WartoscPola(QString::fromLatin1(kod), t, u);
+}
+
 TEST(KontoWydruku, EveryTypingOfAValidNrbGivesTheSameParts) {
     const std::vector<Czesc> czesci{
-        {"DK4", Grupy},       {"DK2", "61"},
-        {"DK8", "10901014"},  {"DKN", "0000071219812874"},
-        {"DKK", ""},          {"WK4", Grupy},
-        {"WK8", "10901014"},  {"WKN", "0000071219812874"},
-        {"WKZ", "       21"}, {"DKO", "61-10901014-0000071219812874"},
+        {"DK4", Grupy},       {"DK2", "61"},  {"DK8", "10901014"}, {"DKN", "0000071219812874"},
+        {"DKK", ""},          {"WK4", Grupy}, {"WK8", "10901014"}, {"WKN", "0000071219812874"},
+        {"WKZ", "       21"},
     };
     for (const QString& zapis : Zapisy) {
         ASSERT_TRUE(KontoPoprawneLubPuste(zapis)) << zapis.toStdString();
         for (const bool kreski : {false, true}) {
-            TTransfer t;
-            t.KONTOD = t.KONTOW = zapis;
-            Ustawienia u;
-            u.DodajKreski = kreski;
-            for (const Czesc& c : czesci) {
-                QString oczekiwana = c.oczekiwana;
-                if (kreski && QLatin1String(c.kod) == QLatin1String("DKO"))
-                    oczekiwana = QStringLiteral("61--10901014--0000071219812874");
-                EXPECT_EQ(WartoscPola(QString::fromLatin1(c.kod), t, u), oczekiwana)
-                    << zapis.toStdString() << " / " << c.kod << (kreski ? " / dashes" : "");
-            }
+            const std::string opis = zapis.toStdString() + (kreski ? " / dashes" : "");
+            for (const Czesc& c : czesci)
+                EXPECT_EQ(Wartosc(c.kod, zapis, kreski), c.oczekiwana) << opis << " / " << c.kod;
+            EXPECT_EQ(Wartosc("WKO", zapis, kreski),
+                      kreski ? "61--10901014--0000071219812874" : "61-10901014-0000071219812874")
+                << opis;
         }
     }
 }
