@@ -46,10 +46,13 @@ void Renderuj(const QString& wzor, const QString& plikWyjscia, PrzelewZArgumento
         DrukujDoPdf(wzor, zrodlo, plikWyjscia);
         return;
     }
-    const std::vector<QImage> strony = RysujObrazyStron(wzor, zrodlo);
-    ZapiszObraz(strony.at(0), plikWyjscia, rozszerzenie);
-    if (strony.size() > 1)
-        ZapiszObraz(strony[1], NazwaDrugiejStrony(plikWyjscia), rozszerzenie);
+    // The file and its "_2" sibling hold two pages; later ones are drawn and let go.
+    RysujObrazyStron(wzor, zrodlo, [&](const QImage& strona, int numer) {
+        if (numer == 1)
+            ZapiszObraz(strona, plikWyjscia, rozszerzenie);
+        else if (numer == 2)
+            ZapiszObraz(strona, NazwaDrugiejStrony(plikWyjscia), rozszerzenie);
+    });
 }
 
 int render(const QStringList& argumenty) {

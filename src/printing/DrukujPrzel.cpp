@@ -5,6 +5,7 @@
 #include "printing/Drukarka.h"
 #include "printing/PainterCanvas.h"
 #include "printing/PlikWzoru.h"
+#include "printing/ProbaWzoru.h"
 #include "printing/tekst/WydrukTekstowy.h"
 
 #include <QPagedPaintDevice>
@@ -30,6 +31,7 @@ bool DrukujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, Drukarka& dru
         return drukujIglowo(wzor, zrodlo, drukarka, iglowy);
     KursorKlepsydry klepsydra;
     const QStringList linie = CzytajWzor(wzor);
+    SprobujWzor(linie, wzor, zrodlo);
     QPagedPaintDevice& urzadzenie = drukarka.Rozpocznij(
         QStringLiteral("KWITARKA"),
         CzyWzorPionowy(linie, zrodlo.ustawienia) ? QPageLayout::Portrait : QPageLayout::Landscape);
@@ -47,7 +49,6 @@ bool DrukujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, Drukarka& dru
         urzadzenie.newPage();
         return &painter;
     });
-    // The painter's destructor ends the job also when the template fails half way.
     RysujPrzelew(canvas, linie, wzor, zrodlo, PolitykaWzoru::Wydruk());
     return true;
 }

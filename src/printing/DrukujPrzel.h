@@ -18,7 +18,8 @@ struct WydrukIglowy {
 
 // Prints the transfer with a graphic template as one job titled "KWITARKA". A dot-matrix
 // template goes to the text-mode print on the printer's raw queue, when it has one and `iglowy`
-// says how. True when something was printed. Throws BladWzoru; the job is ended either way.
+// says how. True when something was printed. Throws BladWzoru, for a wrong template line before
+// the job begins, so that no part of a form reaches the printer.
 bool DrukujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, Drukarka& drukarka,
                  const WydrukIglowy& iglowy);
 

@@ -6,10 +6,13 @@
 #include "przelew/zasady/Znaki.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace kw {
 
 namespace {
+
+constexpr qsizetype DlugoscNrb = 26;
 
 bool CyfraNa(const QString& s, qsizetype pozycja) {
     return pozycja <= s.size() && s.at(pozycja - 1).unicode() >= '0' &&
@@ -24,13 +27,41 @@ void UlozKreski(QString& s, qsizetype usun, qsizetype kreska) {
         s.insert(kreska - 1, QLatin1Char('-'));
 }
 
+// The 26 digits of a valid NRB typed with or without the country prefix PL, in any grouping of
+// spaces and dashes.
+std::optional<QString> CyfryNrb(const QString& wpisane) {
+    QString reszta = Przytnij(wpisane);
+    if (reszta.startsWith(QLatin1String("PL"), Qt::CaseInsensitive))
+        reszta.remove(0, 2);
+    QString cyfry;
+    for (QChar c : reszta) {
+        if (c.isDigit() && c.unicode() < 128)
+            cyfry += c;
+        else if (!c.isSpace() && c != QLatin1Char('-'))
+            return std::nullopt;
+    }
+    if (cyfry.size() != DlugoscNrb || !SprawdzNumerKonta(cyfry))
+        return std::nullopt;
+    return cyfry;
+}
+
 } // namespace
 
-KontoWydruku::KontoWydruku(const QString& wpisane, bool dodajKreski) : s_(Przytnij(wpisane)) {
+KontoWydruku::KontoWydruku(const QString& wpisane, bool dodajKreski) {
+    if (const std::optional<QString> cyfry = CyfryNrb(wpisane)) {
+        s_ = cyfry->left(2) + QLatin1Char('-') + cyfry->mid(2, 8) + QLatin1Char('-') +
+             cyfry->mid(10);
+        nrb_ = true;
+    } else {
+        UlozWedlugSeparatorow(Przytnij(wpisane));
+    }
+    tekst_ = dodajKreski ? PodwojMyslniki(s_) : s_;
+}
+
+void KontoWydruku::UlozWedlugSeparatorow(const QString& wpisane) {
+    s_ = wpisane;
     if (!s_.isEmpty() && CzySameCyfry(s_) && SprawdzNumerKonta(s_))
         s_.insert(std::min<qsizetype>(2, s_.size()), QLatin1Char('-'));
-    if (dodajKreski)
-        s_ = PodwojMyslniki(s_);
     nrb_ = s_.size() >= 3 && (s_.at(2) == QLatin1Char('-') || s_.at(2) == QLatin1Char(' '));
     if (nrb_)
         UlozKreski(s_, 8, 12);

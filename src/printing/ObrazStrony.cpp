@@ -6,6 +6,7 @@
 #include "printing/BladWzoru.h"
 #include "printing/PainterCanvas.h"
 #include "printing/PlikWzoru.h"
+#include "printing/ProbaWzoru.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -26,7 +27,7 @@ int RozdzielczoscEkranu() {
     return ekran ? static_cast<int>(std::lround(ekran->logicalDotsPerInchY())) : 96;
 }
 
-QImage NowaStrona(QSize rozmiar) {
+QImage CzystaStrona(QSize rozmiar) {
     QImage obraz(rozmiar, QImage::Format_RGB32);
     obraz.setDotsPerMeterX(KropekNaMetr);
     obraz.setDotsPerMeterY(KropekNaMetr);
@@ -36,22 +37,33 @@ QImage NowaStrona(QSize rozmiar) {
 
 } // namespace
 
-std::vector<QImage> RysujObrazyStron(const QString& wzor, const ZrodloWydruku& zrodlo) {
+void RysujObrazyStron(const QString& wzor, const ZrodloWydruku& zrodlo,
+                      const OdbiorStrony& odbierz) {
     ZastosujMarginesyWzoru(zrodlo.plikKonfiguracji, wzor, zrodlo.ustawienia);
     const QStringList linie = CzytajWzor(wzor);
+    SprobujWzor(linie, wzor, zrodlo);
     const QSize rozmiar = CzyWzorPionowy(linie, zrodlo.ustawienia) ? QSize(KrotszyBok, DluzszyBok)
                                                                    : QSize(DluzszyBok, KrotszyBok);
-    std::vector<QImage> strony{NowaStrona(rozmiar)};
-    QPainter painter(&strony.back());
+    QImage strona = CzystaStrona(rozmiar);
+    int numer = 1;
+    QPainter painter(&strona);
     PainterCanvas::Parametry p{Rozdzielczosc, Rozdzielczosc, RozdzielczoscEkranu(), rozmiar, false};
     PainterCanvas canvas(&painter, p, [&]() {
         painter.end();
-        strony.push_back(NowaStrona(rozmiar));
-        painter.begin(&strony.back());
+        odbierz(strona, numer++);
+        strona.fill(Qt::white);
+        painter.begin(&strona);
         return &painter;
     });
     RysujPrzelew(canvas, linie, wzor, zrodlo, PolitykaWzoru::Wydruk());
     painter.end();
+    odbierz(strona, numer);
+}
+
+std::vector<QImage> RysujObrazyStron(const QString& wzor, const ZrodloWydruku& zrodlo) {
+    std::vector<QImage> strony;
+    RysujObrazyStron(wzor, zrodlo,
+                     [&strony](const QImage& strona, int) { strony.push_back(strona); });
     return strony;
 }
 
@@ -68,12 +80,11 @@ bool BitMapujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, const QStri
         return false;
     }
     KursorKlepsydry klepsydra;
-    const std::vector<QImage> strony = RysujObrazyStron(wzor, zrodlo);
-    for (std::size_t i = 0; i < strony.size(); ++i) {
-        const QString plik = PlikObrazuStrony(folderDanych, static_cast<int>(i) + 1);
-        if (!strony[i].save(plik, "BMP"))
+    RysujObrazyStron(wzor, zrodlo, [&folderDanych](const QImage& strona, int numer) {
+        const QString plik = PlikObrazuStrony(folderDanych, numer);
+        if (!strona.save(plik, "BMP"))
             throw BladWzoru(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(plik));
-    }
+    });
     return true;
 }
 

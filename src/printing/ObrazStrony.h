@@ -3,14 +3,24 @@
 #include "printing/ZrodloWydruku.h"
 
 #include <QImage>
+#include <functional>
 #include <vector>
 
 namespace kw {
 
 class Pytania;
 
+// Takes one finished page image; its pixels are drawn over by the next page once it returns.
+using OdbiorStrony = std::function<void(const QImage& strona, int numer)>;
+
 // Page images of the transfer: true colour on white, 1188 × 840 pixels in landscape and
-// 840 × 1188 in portrait, drawn at 100 pixels per inch. Throws BladWzoru.
+// 840 × 1188 in portrait, drawn at 100 pixels per inch, one at a time, so that a template of any
+// number of pages needs the memory of one. Throws BladWzoru before the first page when any line
+// of the template is wrong.
+void RysujObrazyStron(const QString& wzor, const ZrodloWydruku& zrodlo,
+                      const OdbiorStrony& odbierz);
+
+// Every page image at once, for templates of a few pages.
 std::vector<QImage> RysujObrazyStron(const QString& wzor, const ZrodloWydruku& zrodlo);
 
 // The page images saved as plik1.bmp, plik2.bmp … in the data folder. A dot-matrix template is

@@ -2,8 +2,10 @@
 #include "support/Cli.h"
 #include "support/TempDir.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace kw {
 namespace {
@@ -60,12 +62,38 @@ TEST_F(CliDruk, RenderWritesEachFormatAndTheSecondPage) {
     EXPECT_TRUE(dir.read("out.pdf").startsWith("%PDF"));
 }
 
-TEST_F(CliDruk, NumberThatIsNoIntegerNamesFileLineAndField) {
-    dir.write("zly.wzo", "LIN,0,0,1,1,SOL,1.5,BLK\r\n");
-    const test::CliResult w =
-        test::runCli({"render", dir.file("zly.wzo"), "--out", dir.file("z.png")});
-    EXPECT_EQ(w.exitCode, 1);
-    EXPECT_TRUE(w.err.contains("\"zly.wzo\", wiersz 1, pole 6")) << w.err.toStdString();
+TEST_F(CliDruk, NumberThatIsNoIntegerNamesFileLineAndFieldAndWritesNoPage) {
+    dir.write("zly.wzo", "LIN,0,0,1,1,SOL,6,BLK\r\nEOP\r\nLIN,0,0,1,1,SOL,1.5,BLK\r\n");
+    for (const char* plik : {"z.png", "z.gif", "z.pdf"}) {
+        const test::CliResult w =
+            test::runCli({"render", dir.file("zly.wzo"), "--out", dir.file(plik)});
+        EXPECT_EQ(w.exitCode, 1) << plik;
+        EXPECT_TRUE(w.err.contains("\"zly.wzo\", wiersz 3, pole 6")) << w.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.file(plik))) << plik;
+    }
+}
+
+// Peak memory of the largest child process this test program has waited for, in kilobytes.
+long NajwiecejPamieciPotomka() {
+    rusage zuzycie{};
+    getrusage(RUSAGE_CHILDREN, &zuzycie);
+    return zuzycie.ru_maxrss;
+}
+
+TEST_F(CliDruk, PageImagesOfManyPagesNeedTheMemoryOfAFew) {
+    QByteArray wzor = "Opis\r\n\r\n\r\nXX\r\n";
+    for (int strona = 0; strona < 300; ++strona)
+        wzor +=
+            "REC,100,100,6000,4000,SOL,6,BLK\r\nTEX,200,200,3000,400,ARI,NOR,10,BLK,WN1\r\nEOP\r\n";
+    dir.write("duzo.wzo", wzor);
+    for (const char* plik : {"duzo.png", "duzo.gif"}) {
+        const test::CliResult w = test::runCli(
+            {"render", "duzo.wzo", "--config", dir.file("CONFIG.INI"), "--out", dir.file(plik)});
+        ASSERT_EQ(w.exitCode, 0) << w.err.toStdString();
+        // One page image is 4 MB; all 300 of them would take 1.2 GB.
+        EXPECT_LT(NajwiecejPamieciPotomka(), 400 * 1024) << plik;
+    }
+    EXPECT_EQ(QImage(dir.file("duzo_2.png")).size(), QSize(1188, 840));
 }
 
 } // namespace

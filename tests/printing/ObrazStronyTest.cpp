@@ -96,6 +96,26 @@ TEST_F(ObrazStrony, SizeFollowsTheOrientationAndMarginsUseOneHundredDpi) {
     EXPECT_EQ(pionowe[0].size(), QSize(840, 1188));
 }
 
+TEST_F(ObrazStrony, PagesComeOneAtATimeEachWithItsOwnDrawingOnly) {
+    const QString wzor =
+        Wzor("s.wzo", {Linia, "EOP", "LIN,0,600,600,600,SOL,6,BLK", "EOP", "EOP", Linia});
+    struct Strona {
+        int numer;
+        bool gorna, dolna;
+    };
+    std::vector<Strona> strony;
+    RysujObrazyStron(wzor, Zrodlo(), [&strony](const QImage& obraz, int numer) {
+        strony.push_back({numer, PierwszyCzarnyX(obraz, 0) >= 0, PierwszyCzarnyX(obraz, 100) >= 0});
+    });
+    const std::vector<std::tuple<int, bool, bool>> oczekiwane{
+        {1, true, false}, {2, false, true}, {3, false, false}, {4, true, false}};
+    ASSERT_EQ(strony.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < strony.size(); ++i) {
+        EXPECT_EQ(std::make_tuple(strony[i].numer, strony[i].gorna, strony[i].dolna), oczekiwane[i])
+            << "page " << i + 1;
+    }
+}
+
 TEST_F(ObrazStrony, PerTemplateMarginFromConfigStaysInEffect) {
     dir.write("CONFIG.INI", "[Margines Lewy]\r\nc.wzo=20\r\n");
     const auto strony = RysujObrazyStron(Wzor("c.wzo", {Linia}), Zrodlo());
@@ -207,11 +227,12 @@ TEST_F(ObrazStrony, MissingTemplateAndBrokenTemplateAreReported) {
     }
     ScriptedQuestions komunikaty;
     WybierzPlik(komunikaty, "zly.gif");
-    komunikaty.expect("Błąd w pliku formularza \"i.wzo\", wiersz 2, pole 6: \"x\" nie jest liczbą "
+    komunikaty.expect("Błąd w pliku formularza \"i.wzo\", wiersz 3, pole 6: \"x\" nie jest liczbą "
                       "całkowitą.",
                       " BŁĄD !");
-    EXPECT_FALSE(Gif(komunikaty, Wzor("i.wzo", {Linia, "LIN,0,0,1,1,SOL,x,BLK"})));
+    EXPECT_FALSE(Gif(komunikaty, Wzor("i.wzo", {Linia, "EOP", "LIN,0,0,1,1,SOL,x,BLK"})));
     EXPECT_FALSE(Jest("zly.gif"));
+    EXPECT_FALSE(Jest("plik1.bmp")) << "the page before the wrong line";
     EXPECT_TRUE(komunikaty.allAnswered());
 }
 

@@ -4,9 +4,9 @@
 #include "printing/WydrukPdf.h"
 #include "support/TempDir.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -65,19 +65,14 @@ TEST(WydrukPdf, RasterisedPdfMatchesThePageImageWithinAPixel) {
     EXPECT_EQ(Niedopasowane(pdf, obraz), 0);
 }
 
-TEST(WydrukPdf, BrokenTemplateEndsTheDocumentWithThePagesDrawnSoFar) {
+TEST(WydrukPdf, TemplateWrongOnItsSecondPageWritesNoDocument) {
     test::TempProgramDir dir(false);
     dir.write("z.wzo", "LIN,0,0,600,0,SOL,6,BLK\r\nEOP\r\nKRA,0,0,10,10,3,SOL,$1G,BLK\r\n");
     TTransfer przelew;
     Ustawienia u;
     ZrodloWydruku zrodlo{przelew, u, QString()};
     EXPECT_THROW(DrukujDoPdf(dir.file("z.wzo"), zrodlo, dir.file("z.pdf")), BladWzoru);
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {dir.file("z.pdf")});
-    ASSERT_TRUE(pdfinfo.waitForFinished(30000));
-    EXPECT_EQ(pdfinfo.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput())
-                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.file("z.pdf")));
 }
 
 } // namespace

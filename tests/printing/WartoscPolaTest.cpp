@@ -51,11 +51,11 @@ TEST(WartoscPola, AccountParts) {
         {"NRB as digits, surrounding blanks", KontoD(" " + Nrb + " "), "DKO",
          "83-10101023-0000261395100000"},
         {"NRB typed as digits", KontoD(Nrb), "DKX", Nrb},
-        {"NRB in groups", KontoD(NrbZeSpacjami), "DKO", "83 10101023 0000 2613 9510 0000"},
+        {"NRB in groups", KontoD(NrbZeSpacjami), "DKO", "83-10101023-0000261395100000"},
         {"NRB in groups", KontoD(NrbZeSpacjami), "DK8", "10101023"},
-        {"NRB in groups", KontoD(NrbZeSpacjami), "DKN", "0000 2613 9510 0000"},
+        {"NRB in groups", KontoD(NrbZeSpacjami), "DKN", "0000261395100000"},
         {"NRB in groups", KontoD(NrbZeSpacjami), "DK4", "83 1010 1023 0000 2613 9510 0000"},
-        {"NRB in groups", KontoD(NrbZeSpacjami), "DKK", "00"},
+        {"NRB in groups", KontoD(NrbZeSpacjami), "DKK", ""},
         {"old style", KontoD(old), "DK8", "10101023"},
         {"old style", KontoD(old), "DKN", "26-139-51"},
         {"old style", KontoD(old), "DK2", ""},
@@ -65,8 +65,12 @@ TEST(WartoscPola, AccountParts) {
         {"NRB payee", KontoW(Nrb), "WKZ", "       39"},
         {"NRB payee", KontoW(Nrb), "WKO", "83-10101023-0000261395100000"},
         {"NRB payee", KontoW(Nrb), "WK4", "83 1010 1023 0000 2613 9510 0000"},
-        {"double dashes", KontoD(Nrb, true), "DKO", "83--1010102-30000261395100000"},
-        {"double dashes", KontoD(Nrb, true), "DK8", "-1010102"},
+        {"double dashes", KontoD(Nrb, true), "DKO", "83--10101023--0000261395100000"},
+        {"double dashes leave the parts", KontoD(Nrb, true), "DK8", "10101023"},
+        {"double dashes, old style", KontoD(old, true), "DKO", "10101023--26--139-51"},
+        {"double dashes leave the parts, old style", KontoD(old, true), "DKN", "26-139-51"},
+        {"too long for an NRB keeps the shape by its separator", KontoD(NrbZeSpacjami + " 12"),
+         "DKK", "00 12"},
         {"wrong check digits take the old shape", KontoD("12345678901234567890123456"), "DKO",
          "12345678-901234567890123456"},
         {"empty account", KontoD(""), "DKO", ""},
@@ -94,7 +98,7 @@ TEST(WartoscPola, PayerNamesAddressAndNip) {
     };
     const auto zOgonem = [](TTransfer& t, Ustawienia& u) {
         t.NAZWAD1 = QStringLiteral("Jan");
-        t.KONTOD = NrbZeSpacjami;
+        t.KONTOD = NrbZeSpacjami + QStringLiteral(" 12");
         t.ADRESD = QStringLiteral("Kraków");
         u.KontynuacjaNumeruKonta = true;
     };
@@ -116,8 +120,8 @@ TEST(WartoscPola, PayerNamesAddressAndNip) {
         {"address without comma or dash", bezDrugiejNazwy, "DAM", ""},
         {"no second name line", bezDrugiejNazwy, "DNA", "Jan Kraków"},
         {"no second name line", bezDrugiejNazwy, "DDA", "Jan "},
-        {"name with account tail", zOgonem, "DNK", "00   Jan Kraków"},
-        {"name with account tail", zOgonem, "DDK", "00   Jan"},
+        {"name with account tail", zOgonem, "DNK", "00 12   Jan Kraków"},
+        {"name with account tail", zOgonem, "DDK", "00 12   Jan"},
         {"tail only when continuing", Dluznik(true), "DNK",
          "Firma Sp. z o.o. NIP:123-456-32-18 ul. Długa 5, 00-950 Warszawa"},
         {"NIP reduced to letters and digits", Dluznik(false), "NIP", "1234563218"},

@@ -188,15 +188,17 @@ TEST_F(DrukujTest, PrintingRemembersTheTitlesAndClearsTheUseAgainFlag) {
     EXPECT_GE(okno->ComboBox3->findText(QStringLiteral("Faktura 12/2026")), 0);
 }
 
-TEST_F(DrukujTest, ABrokenTemplateIsReportedAndNothingIsRecorded) {
+TEST_F(DrukujTest, ABrokenTemplateIsReportedAndNothingIsPrintedOrRecorded) {
     const QString zepsuty = QStringLiteral("Zepsuty.wzo");
-    dir.write(zepsuty, "Opis\r\n\r\n\r\nZZ\r\nLIN,x,0,10,10,SOL,1,BLK\r\n");
+    dir.write(zepsuty, "Opis\r\n\r\n\r\nZZ\r\nTEX,0,0,3000,300,ARI,NOR,10,BLK,WN1\r\nEOP\r\n"
+                       "LIN,x,0,10,10,SOL,1,BLK\r\n");
     okno->UstawPrzelew(PrzykladowyPrzelew());
     drukujZ(zepsuty, true);
-    messages.expect(QStringLiteral("Błąd w pliku formularza \"Zepsuty.wzo\", wiersz 5, pole 1: "
+    messages.expect(QStringLiteral("Błąd w pliku formularza \"Zepsuty.wzo\", wiersz 7, pole 1: "
                                    "\"x\" nie jest liczbą całkowitą."),
                     QStringLiteral(" BŁĄD !"));
     okno->bbtnDrukuj->click();
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "the first page went to the printer";
     EXPECT_TRUE(historia().empty());
     EXPECT_TRUE(zbiorowka().empty());
 }

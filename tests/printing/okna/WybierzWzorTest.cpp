@@ -153,6 +153,20 @@ TEST_F(WybierzWzorTest, SelectingShowsTheDescriptionAndTheTemplatesMargins) {
     });
 }
 
+TEST_F(WybierzWzorTest, DotMatrixHeaderIsShownAndHandedOnWithoutItsCommentMark) {
+    wzor(Iglowy, ";Przelew na drukarkę igłową\n;opis 2\n;opis 3\n;IO\n     <WN1 27>\n");
+    const bool wynik = wybierz(QStringLiteral("WZO"), [&](QDialog& okno) {
+        TFrmDrukuj& d = dialog(okno);
+        zaznacz(d, Iglowy);
+        EXPECT_EQ(d.Label1->text(), QStringLiteral("Przelew na drukarkę igłową"));
+        EXPECT_EQ(d.Label4->text(), QStringLiteral("IO"));
+        d.BitBtn1->click();
+        return d.result();
+    });
+    ASSERT_TRUE(wynik);
+    EXPECT_EQ(opcje.kodFormularza, QStringLiteral("IO"));
+}
+
 TEST_F(WybierzWzorTest, WithoutConfigFileTheMarginsAreTheSettings) {
     u.MarginesLewy = 9;
     u.MarginesGorny = 8;
