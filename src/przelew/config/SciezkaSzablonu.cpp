@@ -12,9 +12,17 @@ bool maLitereDysku(const QString& wartosc) {
     return wartosc.size() >= 2 && wartosc[0].isLetter() && wartosc[1] == QLatin1Char(':');
 }
 
-} // namespace
+QString bezLiteryDysku(const QString& wartosc) {
+    return maLitereDysku(wartosc) ? wartosc.mid(2) : wartosc;
+}
 
-QString SciezkaSzablonuDoZapisu(const QString& sciezka, const QString& folderProgramu) {
+QString nazwaPliku(const QString& wartosc) {
+    QString sciezka = wartosc;
+    sciezka.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return sciezka.section(QLatin1Char('/'), -1);
+}
+
+QString wzgledemFolderu(const QString& sciezka, const QString& folderProgramu) {
     if (sciezka.isEmpty())
         return {};
     const QString pelna = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
@@ -26,17 +34,31 @@ QString SciezkaSzablonuDoZapisu(const QString& sciezka, const QString& folderPro
     return wzgledna;
 }
 
+} // namespace
+
 QString SciezkaSzablonuZOdczytu(const QString& wartosc, const QString& folderProgramu) {
-    QString reszta = wartosc;
-    if (maLitereDysku(reszta))
-        reszta.remove(0, 2);
+    const QString reszta = bezLiteryDysku(wartosc);
     if (reszta.isEmpty())
         return {};
     const QString wFolderze = ZnajdzPlik(folderProgramu, reszta);
+    if (QFileInfo::exists(wFolderze))
+        return wFolderze;
     // An absolute path of this system, written for a template outside the program folder.
-    if (reszta.startsWith(QLatin1Char('/')) && !QFileInfo::exists(wFolderze))
+    if (reszta.startsWith(QLatin1Char('/')) && QFileInfo::exists(reszta))
         return QDir::cleanPath(reszta);
-    return wFolderze;
+    // The Windows program stores its own folder in the path ("\Kwitarka\X.wzo").
+    const QString samaNazwa = ZnajdzPlik(folderProgramu, nazwaPliku(reszta));
+    if (QFileInfo::exists(samaNazwa))
+        return samaNazwa;
+    return reszta.startsWith(QLatin1Char('/')) ? QDir::cleanPath(reszta) : wFolderze;
+}
+
+QString SciezkaSzablonuDoZapisu(const QString& sciezka, const QString& folderProgramu,
+                                const std::optional<QString>& zapisana) {
+    // Rewriting what the Windows program wrote would make it look for another file.
+    if (zapisana && SciezkaSzablonuZOdczytu(*zapisana, folderProgramu) == sciezka)
+        return *zapisana;
+    return wzgledemFolderu(sciezka, folderProgramu);
 }
 
 } // namespace kw

@@ -276,12 +276,32 @@ TEST_F(KonfiguracjaTest, FileOfTheWindowsProgramReadsCorrectly) {
     ASSERT_TRUE(ZapiszKonfiguracje(ini(), folder(), k));
     const IniFile zapisany = IniFile::Wczytaj(ini());
     EXPECT_EQ(zapisany.Czytaj("Parametry", "WzorWydruku"),
-              QStringLiteral("\\formularze\\PRZELEW.wzo"));
+              QStringLiteral("\\Formularze\\Przelew.WZO"));
+    EXPECT_EQ(zapisany.Czytaj("Parametry", "WzorWydrukuWZO"),
+              QStringLiteral("D:\\FORMULARZE\\przelew.wzo"));
     EXPECT_TRUE(dir.read("CONFIG.INI")
                     .contains("Tytu\xb3"
                               "em1=Zap\xb3"
                               "ata za \xbf"
                               "ar\xf3wki\r\n"));
+}
+
+// The Windows program installed in C:\Kwitarka stores its templates with that folder.
+TEST_F(KonfiguracjaTest, TemplateStoredWithTheWindowsProgramFolderIsFoundAndKept) {
+    dir.write(QStringLiteral("Przelew ogólny - 1 formularz.wzo"), "");
+    dir.write("CONFIG.INI", "[Parametry]\r\n"
+                            "WzorWydruku=\\Kwitarka\\Przelew og\xf3lny - 1 formularz.wzo\r\n");
+    Konfiguracja k = CzytajKonfiguracje(ini(), folder());
+    EXPECT_EQ(k.ustawienia.WzorWydruku,
+              folder() + QStringLiteral("/Przelew ogólny - 1 formularz.wzo"));
+
+    k.ustawienia.WzorWydrukuWZO = k.ustawienia.WzorWydruku;
+    ASSERT_TRUE(ZapiszKonfiguracje(ini(), folder(), k));
+    const IniFile zapisany = IniFile::Wczytaj(ini());
+    EXPECT_EQ(zapisany.Czytaj("Parametry", "WzorWydruku"),
+              QStringLiteral("\\Kwitarka\\Przelew ogólny - 1 formularz.wzo"));
+    EXPECT_EQ(zapisany.Czytaj("Parametry", "WzorWydrukuWZO"),
+              QStringLiteral("\\Przelew ogólny - 1 formularz.wzo"));
 }
 
 TEST_F(KonfiguracjaTest, TemplateOutsideTheProgramFolderIsKeptAsItIs) {
