@@ -32,25 +32,31 @@ Przebieg uruchomAutomatycznie(const QString& tryb, const QString& folder) {
 TEST(AutomatycznyStart, AProblemGoesToStandardErrorAndFailsTheRun) {
     struct Przypadek {
         const char* tryb;
+        const char* podfolder;  // of the copied program folder, the one the program is given
         const char* uszkodzona; // a table of the data folder, damaged when named
         int kod;
+        QString komunikat; // beginning of a line of standard error
     } przypadki[] = {
-        {"AUTO", "", 0},
-        {"AUTO", "histoper.dbf", 1},
-        {"auto", "kontrah.dbf", 1},
+        {"AUTO", "", "", 0, {}},
+        {"AUTO", "", "histoper.dbf", 1, QStringLiteral("BŁĄD !: Tabela %1/Dane/histoper.dbf")},
+        {"auto", "", "kontrah.dbf", 1, QStringLiteral("BŁĄD !: Tabela %1/Dane/kontrah.dbf")},
+        {"AUTO", "/DYSTRYBUCJA", "", 1,
+         QStringLiteral("UWAGA: Nie można uruchamiac programu z katalogu DYSTRYBUCJA !")},
     };
     for (const Przypadek& p : przypadki) {
-        SCOPED_TRACE(std::string(p.tryb) + " " + p.uszkodzona);
-        const test::TempProgramDir folder;
-        const QString tabela = QStringLiteral("Dane/") + QString::fromLatin1(p.uszkodzona);
+        SCOPED_TRACE(std::string(p.tryb) + p.podfolder + " " + p.uszkodzona);
+        const test::TempProgramDir kopia;
+        const QString folder = kopia.path() + QString::fromLatin1(p.podfolder);
         if (*p.uszkodzona)
-            folder.write(tabela, "to nie jest tabela");
-        const Przebieg w = uruchomAutomatycznie(QString::fromLatin1(p.tryb), folder.path());
+            kopia.write(QStringLiteral("Dane/") + QString::fromLatin1(p.uszkodzona),
+                        "to nie jest tabela");
+        const Przebieg w = uruchomAutomatycznie(QString::fromLatin1(p.tryb), folder);
         EXPECT_EQ(w.kod, p.kod) << w.bledy.toStdString();
-        if (*p.uszkodzona) {
-            EXPECT_TRUE(w.bledy.contains(QStringLiteral("BŁĄD !: Tabela ") + folder.file(tabela)))
-                << w.bledy.toStdString();
-        }
+        const QString komunikat =
+            p.komunikat.contains(QLatin1String("%1")) ? p.komunikat.arg(folder) : p.komunikat;
+        EXPECT_TRUE(w.bledy.contains(QLatin1Char('\n') + komunikat) ||
+                    w.bledy.startsWith(komunikat))
+            << w.bledy.toStdString();
     }
 }
 
