@@ -51,6 +51,7 @@ TEST(SciezkaSzablonu, ReadAgainstTheProgramFolderIgnoringCase) {
         {QStringLiteral("\\Kwitarka\\Przelew ogólny - 1 formularz.wzo"), ogolny},
         {QStringLiteral("C:\\Program Files\\kwitarka\\PRZELEW OGÓLNY - 1 formularz.WZO"), ogolny},
         {"\\Kwitarka\\Przelew.wzo", f + "/Przelew.wzo"},
+        {"\\Kwitarka\\Formularze\\Przelew.wzo", istniejacy},
         {"\\Kwitarka\\Brak.wzo", f + "/Kwitarka/Brak.wzo"},
         {"/usr/share/wzory/Obcy.wzo", "/usr/share/wzory/Obcy.wzo"},
         {"C:", ""},
@@ -62,9 +63,9 @@ TEST(SciezkaSzablonu, ReadAgainstTheProgramFolderIgnoringCase) {
     }
 }
 
-// A value that still names the chosen file is written back as it was read, so the Windows
-// program, which knows its own folder, keeps finding it.
-TEST(SciezkaSzablonu, WrittenBackAsStoredWhileItNamesTheSameFile) {
+// A value that still names the chosen file is written back as it was read; a new choice keeps
+// the Windows program's own folder in front. Either way both programs find the same file.
+TEST(SciezkaSzablonu, WrittenSoThatTheWindowsProgramFindsTheSameFile) {
     const test::TempProgramDir dir(false);
     dir.write("Przelew.wzo", "");
     dir.write("Formularze/Inny.wzo", "");
@@ -75,13 +76,20 @@ TEST(SciezkaSzablonu, WrittenBackAsStoredWhileItNamesTheSameFile) {
     const Przypadek przypadki[] = {
         {"\\Kwitarka\\Przelew.wzo", f + "/Przelew.wzo", "\\Kwitarka\\Przelew.wzo"},
         {"D:\\przelew.WZO", f + "/Przelew.wzo", "D:\\przelew.WZO"},
-        {"\\Kwitarka\\Przelew.wzo", f + "/Formularze/Inny.wzo", "\\Formularze\\Inny.wzo"},
+        {"\\Kwitarka\\Przelew.wzo", f + "/Formularze/Inny.wzo", "\\Kwitarka\\Formularze\\Inny.wzo"},
+        {"C:\\Program Files\\Kwitarka\\Formularze\\Inny.wzo", f + "/Przelew.wzo",
+         "\\Program Files\\Kwitarka\\Przelew.wzo"},
+        {"\\Formularze\\Inny.wzo", f + "/Przelew.wzo", "\\Przelew.wzo"},
+        {"\\Kwitarka\\Brak.wzo", f + "/Przelew.wzo", "\\Przelew.wzo"},
         {"", f + "/Przelew.wzo", "\\Przelew.wzo"},
         {"\\Kwitarka\\Przelew.wzo", "", ""},
+        {"\\Kwitarka\\Przelew.wzo", "/usr/share/wzory/Obcy.wzo", "/usr/share/wzory/Obcy.wzo"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.zapisana.toStdString() + " " + p.wybrana.toStdString());
         EXPECT_EQ(SciezkaSzablonuDoZapisu(p.wybrana, f, p.zapisana), p.doZapisu);
+        EXPECT_EQ(SciezkaSzablonuZOdczytu(SciezkaSzablonuDoZapisu(p.wybrana, f, p.zapisana), f),
+                  p.wybrana);
     }
 }
 
