@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 #include "przelew/tabele/DodanieFEP.h"
+#include "przelew/tabele/KomunikatyTabel.h"
 #include "przelew/tabele/KontaZUS.h"
 #include "przelew/tabele/KonwersjeHistorii.h"
 #include "przelew/tabele/KonwersjeKontrahentow.h"
@@ -340,6 +341,26 @@ TEST_F(Conversions, StepEKeepsEveryRowThatFitsAndNamesTheOthers) {
     EXPECT_EQ(column(rows, "DATA"), QStringList({"20240102", "20240104"}));
     EXPECT_EQ(column(rows, "KWOTA"), QStringList({"12.50", "7.00"}));
     EXPECT_EQ(readRows(p.data(), QStringLiteral("histope_.dbf")).size(), 3u);
+}
+
+// However many rows are left out, the message names the first twenty and their number.
+TEST_F(Conversions, ALongListOfRowsLeftOutIsShortened) {
+    std::vector<Row> rows(21, Row{{"KWOTA", "123456789012345"}});
+    writeHistory(olderLayout(transfers(), 29, {{"KWOTA", 20}}), rows);
+    QStringList named;
+    for (int row = 1; row <= 20; ++row)
+        named << QStringLiteral("wiersz %1, kolumna KWOTA: „123456789012345.00”").arg(row);
+    named << QStringLiteral("… oraz dalsze wiersze (razem 21).");
+    ScriptedQuestions boxes;
+    boxes.expect(WarningE, Modyfikacja)
+        .expect(leftOut(BladKonwersji::Historia, PlikTabeli::Historia, named,
+                        p.data() + QStringLiteral("/histope_.dbf")),
+                Kwitarka);
+
+    KonwersjaHistoriiE(p.folders(), boxes);
+
+    EXPECT_TRUE(readRows(p.data(), PlikTabeli::Historia).empty());
+    EXPECT_EQ(readRows(p.data(), QStringLiteral("histope_.dbf")).size(), 21u);
 }
 
 // When the new table cannot be written at all, the old one goes back in its place, so nothing is
