@@ -10,15 +10,29 @@
 #include <QApplication>
 
 namespace kw {
+namespace {
+
+constexpr int Niepowodzenie = 1;
+
+// An automatic run has nobody to click the box away: it says why on standard error and fails.
+int odmowaZFolderuDystrybucji(const Srodowisko& srodowisko) {
+    const Komunikat komunikat{KomunikatDystrybucji, QStringLiteral("UWAGA"), Ikona::Ostrzezenie,
+                              Przyciski::Ok, Odpowiedz::Ok};
+    if (!srodowisko.TrybAutomatyczny()) {
+        PokazKomunikat(komunikat);
+        return 0;
+    }
+    PytaniaBezOkien().Pokaz(komunikat);
+    return Niepowodzenie;
+}
+
+} // namespace
 
 int UruchomKwitarke(QApplication& aplikacja, QStringList argumenty, const QString& folderPliku) {
     const QString folder = UstalFolderProgramu(argumenty, folderPliku);
-    if (FolderDystrybucji(folder)) {
-        PokazKomunikat({KomunikatDystrybucji, QStringLiteral("UWAGA"), Ikona::Ostrzezenie,
-                        Przyciski::Ok, Odpowiedz::Ok});
-        return 0;
-    }
     const Srodowisko srodowisko = InicjujSrodowisko(folder, argumenty);
+    if (FolderDystrybucji(folder))
+        return odmowaZFolderuDystrybucji(srodowisko);
     UstawFormatyLiczbIDat();
     ZastosujStyl(aplikacja);
     if (srodowisko.PokazacOProgramie()) {
@@ -27,9 +41,10 @@ int UruchomKwitarke(QApplication& aplikacja, QStringList argumenty, const QStrin
     }
     TFrmMain okno(srodowisko);
     if (!okno.FormCreate())
-        return 0;
+        return srodowisko.TrybAutomatyczny() ? Niepowodzenie : 0;
     okno.show();
-    return aplikacja.exec();
+    const int kod = aplikacja.exec();
+    return okno.BladWTrybieAutomatycznym() ? Niepowodzenie : kod;
 }
 
 } // namespace kw

@@ -23,8 +23,12 @@ int wynikSprawdzenia(bool poprawny) {
 }
 
 int wypiszRachunek(const WygenerowanyRachunek& wynik) {
-    out((wynik.blad.isEmpty() ? wynik.rachunek : wynik.blad) + QLatin1Char('\n'));
-    return wynik.blad.isEmpty() ? 0 : Zle;
+    if (!wynik.blad.isEmpty()) {
+        err(wynik.blad + QLatin1Char('\n'));
+        return Zle;
+    }
+    out(wynik.rachunek + QLatin1Char('\n'));
+    return 0;
 }
 
 int nrb(const QStringList& a) {
@@ -34,7 +38,13 @@ int nrb(const QStringList& a) {
         const QString cialo = a[1].trimmed();
         if (!CzySameCyfry(cialo))
             return uzycie("nrb", "make CYFRY (bez cyfr kontrolnych)");
-        out(GenerujRachunek(cialo) + QLatin1Char('\n'));
+        const QString rachunek = GenerujRachunek(cialo);
+        if (rachunek.isEmpty()) {
+            err(QStringLiteral("Za długi numer: rachunek ma najwyżej 34 cyfry bez cyfr "
+                               "kontrolnych\n"));
+            return Zle;
+        }
+        out(rachunek + QLatin1Char('\n'));
         return 0;
     }
     return uzycie("nrb", "check TEKST | make CYFRY");

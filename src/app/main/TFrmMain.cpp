@@ -92,10 +92,11 @@ const QString& typIdentyfikatoraPodatku(QChar kod) {
 } // namespace
 
 TFrmMain::TFrmMain(Srodowisko srodowisko, QWidget* parent)
-    : QWidget(parent),
-      srodowisko_(std::move(srodowisko)), foldery_{srodowisko_.folderProgramu,
-                                                   srodowisko_.folderDanych,
-                                                   srodowisko_.folderKontrahentow} {
+    : QWidget(parent), srodowisko_(std::move(srodowisko)),
+      pytania_(srodowisko_.TrybAutomatyczny() ? static_cast<Pytania&>(pytaniaBezOkien_)
+                                              : pytaniaOkien_),
+      foldery_{srodowisko_.folderProgramu, srodowisko_.folderDanych,
+               srodowisko_.folderKontrahentow} {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Kwitarka"));
     zbudujWidoki();
@@ -111,12 +112,11 @@ QString TFrmMain::PlikKonfiguracji() const {
 bool TFrmMain::SprawdzGlebieKolorow(int bityNaPiksel) {
     if (srodowisko_.BezSprawdzaniaKolorow() || bityNaPiksel >= 8)
         return true;
-    PokazKomunikat(
+    pytania_.Pokaz(
         {QStringLiteral("Program może działać jedynie w trybie 256 kolorów (lub więcej).\r\n"
                         "Proszę zmienić ustawienia karty graficznej i ponownie uruchomić program"),
          QStringLiteral("Nieprawidłowe ustawienie dla karty graficznej"), Ikona::Informacja,
-         Przyciski::Ok, Odpowiedz::Ok},
-        this);
+         Przyciski::Ok, Odpowiedz::Ok});
     return false;
 }
 
@@ -228,7 +228,7 @@ void TFrmMain::zapiszKonfiguracje() {
     k.bankiWierzyciela = listaBankow(ComboBox2);
     k.bankiDluznika = listaBankow(ComboBox1);
     if (!ZapiszKonfiguracje(PlikKonfiguracji(), srodowisko_.folderProgramu, k))
-        PokazBlad(QStringLiteral("Nie można zapisać ustawień w pliku ") + PlikKonfiguracji(), this);
+        pytania_.Blad(QStringLiteral("Nie można zapisać ustawień w pliku ") + PlikKonfiguracji());
 }
 
 void TFrmMain::wczytajWaluty() {

@@ -47,6 +47,8 @@ public:
     void FormClose();
 
     const Srodowisko& srodowisko() const { return srodowisko_; }
+    // An error was reported in automatic mode: the run ends with a failure.
+    bool BladWTrybieAutomatycznym() const { return pytaniaBezOkien_.BylBlad(); }
     Ustawienia& ustawienia() { return ustawienia_; }
     const Ustawienia& ustawienia() const { return ustawienia_; }
     QString PlikKonfiguracji() const;
@@ -142,7 +144,10 @@ private:
     void przesunHistorie(bool wstecz);
 
     Srodowisko srodowisko_;
-    PytaniaOkien pytania_{this};
+    PytaniaOkien pytaniaOkien_{this};
+    // In automatic mode nobody is there to answer: messages go to standard error.
+    PytaniaBezOkien pytaniaBezOkien_;
+    Pytania& pytania_;
     Ustawienia ustawienia_;
     QString rodzaj_ = RodzajPrzelewu::Ogolny;
     int kodDluznika_ = 0;

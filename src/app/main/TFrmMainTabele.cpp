@@ -1,7 +1,6 @@
 // The main window's tables: prepared and opened at start, reorganised on request, closed at exit.
 #include "app/main/TFrmMain.h"
 
-#include "platform/okna/MessageBox.h"
 #include "przelew/tabele/Tabele.h"
 
 namespace kw {
@@ -13,13 +12,13 @@ void TFrmMain::przygotujTabele() {
     try {
         OtworzKontrahentow(apKontrahe, foldery_);
     } catch (const dbf::Error& e) {
-        PokazBlad(QString::fromStdString(e.what()), this);
+        pytania_.Blad(e);
     }
     KonwersjaCudzyslowow(foldery_, pytania_);
     try {
         OtworzHistorie(apHistOper, foldery_);
     } catch (const dbf::Error& e) {
-        PokazBlad(QString::fromStdString(e.what()), this);
+        pytania_.Blad(e);
     }
 }
 

@@ -126,7 +126,9 @@ void ZapiszUstawienia(IniFile& ini, const QString& folderProgramu, const Ustawie
                        [&](int Ustawienia::*p) { ini.UstawLiczbe(s, n, u.*p); },
                        [&](QString Ustawienia::*p) { ini.Ustaw(s, n, u.*p); },
                        [&](Szablon p) {
-                           ini.Ustaw(s, n, SciezkaSzablonuDoZapisu(u.*p.pole, folderProgramu));
+                           ini.Ustaw(s, n,
+                                     SciezkaSzablonuDoZapisu(u.*p.pole, folderProgramu,
+                                                             ini.Wartosc(s, n)));
                        },
                        [&](ElementTablicy p) { ini.Ustaw(s, n, (u.*p.tablica)[p.indeks]); },
                    },

@@ -4,8 +4,9 @@
 
 namespace kw {
 
+// The error icon lets an unattended start end with a failure.
 void PokazKomunikatKonwersji(Pytania& pytania, const QString& tekst) {
-    pytania.Pokaz({tekst, TytulProgramu, Ikona::Brak, Przyciski::Ok, Odpowiedz::Ok});
+    pytania.Pokaz({tekst, TytulProgramu, Ikona::Blad, Przyciski::Ok, Odpowiedz::Ok});
 }
 
 void PokazModyfikacjeDanych(Pytania& pytania, const QString& tekst) {

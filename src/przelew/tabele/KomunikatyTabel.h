@@ -18,7 +18,7 @@ inline const QString Historia =
     QStringLiteral("Konwersja zbioru HISTOPER przebiegła niepomyślnie !");
 } // namespace BladKonwersji
 
-// A plain box captioned with the program's title: how the conversions report.
+// An error captioned with the program's title: how the conversions report a failure.
 void PokazKomunikatKonwersji(Pytania& pytania, const QString& tekst);
 // The warning before a long change of a table, caption "Modyfikacja danych".
 void PokazModyfikacjeDanych(Pytania& pytania, const QString& tekst);

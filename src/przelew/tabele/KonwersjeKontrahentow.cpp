@@ -54,6 +54,15 @@ void usunWierszeWzorca(dbf::Table& tabela, bool wszystkie) {
     }
 }
 
+PrzebudowaTabeli przebudowaZbiorowki(const Foldery& foldery) {
+    return {foldery.dane,
+            PlikTabeli::Zbiorowka,
+            QStringLiteral("zbiorow_.dbf"),
+            {},
+            {},
+            QStringLiteral("Konwersja ZBIORÓWKI przebiegła niepomyślnie !")};
+}
+
 PrzepisanieWgPozycji przepisanieKontrahentow(const Foldery& foldery) {
     return {foldery.kontrahenci,       PlikTabeli::Kontrahenci, BocznyKontrahentow, 0, {}, {},
             BladKonwersji::Kontrahenci};
@@ -68,9 +77,9 @@ bool ukladPrzedB(const dbf::Schema& uklad) {
 }
 
 void przepiszPoA(const Foldery& foldery, const dbf::Schema& uklad, Pytania& pytania) {
-    UsunPlik(foldery.dane, PlikTabeli::Zbiorowka);
     const bool historiaNaBoku = przeniesHistorie(foldery, pytania);
-    PrzygotujFolderDanych(foldery);
+    // Runs the data folder set-up, which gives the new contractor and history tables.
+    PrzebudujTabele(foldery, {przebudowaZbiorowki(foldery)}, pytania);
 
     PrzepisanieWgPozycji kontrahenci = przepisanieKontrahentow(foldery);
     kontrahenci.odKolumny = 1;
@@ -102,12 +111,7 @@ void przepiszPoB(const Foldery& foldery, const dbf::Schema& uklad, Pytania& pyta
     if (szerokosc(uklad, "NIP") != 10)
         return;
     PrzebudujTabele(foldery,
-                    {{foldery.dane,
-                      PlikTabeli::Zbiorowka,
-                      QStringLiteral("zbiorow_.dbf"),
-                      {},
-                      {},
-                      QStringLiteral("Konwersja ZBIORÓWKI przebiegła niepomyślnie !")},
+                    {przebudowaZbiorowki(foldery),
                      {foldery.dane,
                       PlikTabeli::Historia,
                       BocznaHistoria,

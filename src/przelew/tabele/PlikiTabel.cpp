@@ -37,19 +37,24 @@ void UsunIndeks(const QString& folder, const QString& plikTabeli) {
     UsunPlik(folder, QFileInfo(plikTabeli).completeBaseName() + QStringLiteral(".nsx"));
 }
 
-bool DolaczWiersze(const QString& folder, const QString& plik, const QString& zrodlo,
-                   bool oproznij) {
-    try {
-        dbf::Table tabela;
-        OtworzTabele(tabela, folder, plik, {.exclusive = true});
-        if (oproznij)
-            tabela.Zap();
-        tabela.AppendFrom(NazwaLokalna(ZnajdzPlik(folder, zrodlo)), dbf::SourceType::Table);
-        tabela.Commit();
-        return true;
-    } catch (const dbf::Error&) {
+bool PrzywrocZBoku(const QString& folder, const QString& plik, const QString& boczny) {
+    const QString sciezka = ZnajdzPlik(folder, plik);
+    const QString stary = ZnajdzPlik(folder, boczny);
+    if (!QFileInfo::exists(stary) || (QFileInfo::exists(sciezka) && !QFile::remove(sciezka)))
         return false;
-    }
+    UsunIndeks(folder, plik);
+    return QFile::rename(stary, sciezka);
+}
+
+std::vector<OdrzuconyWiersz> DolaczWiersze(const QString& folder, const QString& plik,
+                                           const QString& zrodlo, bool oproznij) {
+    dbf::Table tabela;
+    OtworzTabele(tabela, folder, plik, {.exclusive = true});
+    if (oproznij)
+        tabela.Zap();
+    dbf::Table stara;
+    OtworzTabele(stara, folder, zrodlo, {.exclusive = true, .readOnly = true});
+    return PrzeniesWiersze(stara, tabela, KolumnyWgNazw(tabela.Fields(), stara.Fields()));
 }
 
 } // namespace kw

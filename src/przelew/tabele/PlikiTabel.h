@@ -1,6 +1,9 @@
 #pragma once
 
+#include "przelew/tabele/PrzeniesienieWierszy.h"
+
 #include <QString>
+#include <vector>
 
 namespace kw {
 
@@ -13,9 +16,11 @@ bool PrzeniesNaBok(const QString& folder, const QString& plik, const QString& bo
 void UsunPlik(const QString& folder, const QString& plik);
 // The index file that belongs to a table ("kontrah.dbf" -> "kontrah.nsx").
 void UsunIndeks(const QString& folder, const QString& plikTabeli);
+// Puts the table moved aside back in place of the table and its index; false when it cannot.
+bool PrzywrocZBoku(const QString& folder, const QString& plik, const QString& boczny);
 // Appends every row of the table `zrodlo` (columns matched by name), after dropping the
-// table's own rows when asked; false on any failure.
-bool DolaczWiersze(const QString& folder, const QString& plik, const QString& zrodlo,
-                   bool oproznij = false);
+// table's own rows when asked; returns the rows the table cannot hold (PrzeniesWiersze).
+std::vector<OdrzuconyWiersz> DolaczWiersze(const QString& folder, const QString& plik,
+                                           const QString& zrodlo, bool oproznij = false);
 
 } // namespace kw

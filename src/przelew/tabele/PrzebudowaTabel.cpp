@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "przelew/tabele/FolderDanych.h"
 #include "przelew/tabele/KomunikatyTabel.h"
+#include "przelew/tabele/OddanieWierszy.h"
 #include "przelew/tabele/PlikiTabel.h"
 
 namespace kw {
@@ -20,10 +21,10 @@ bool przeniesNaBok(const PrzebudowaTabeli& t, Pytania& pytania) {
 void oddajWiersze(const Foldery& foldery, const PrzebudowaTabeli& t, Pytania& pytania) {
     if (!t.wzorzec.isEmpty() && !PlikIstnieje(t.folder, t.plik))
         KopiujPlik(ZnajdzPlik(foldery.program, t.wzorzec), ZnajdzPlik(t.folder, t.plik));
-    if (DolaczWiersze(t.folder, t.plik, t.boczny, t.oproznijPrzedDolaczeniem))
-        UsunPlik(t.folder, t.boczny);
-    else
-        PokazKomunikatKonwersji(pytania, t.bladDolaczenia);
+    OddajWiersze(
+        {t.folder, t.plik, t.boczny, t.bladDolaczenia},
+        [&t] { return DolaczWiersze(t.folder, t.plik, t.boczny, t.oproznijPrzedDolaczeniem); },
+        pytania);
 }
 
 } // namespace

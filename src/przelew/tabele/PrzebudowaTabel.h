@@ -22,8 +22,8 @@ struct PrzebudowaTabeli {
 };
 
 // Moves every existing table aside (dropping its index), runs the data folder set-up, creates
-// the others from their blanks and appends the old rows. A moved-aside file is deleted only
-// after a successful append; a table that cannot be moved aside keeps its data untouched.
+// the others from their blanks and appends the old rows (OddajWiersze). A table that cannot be
+// moved aside keeps its data untouched.
 void PrzebudujTabele(const Foldery& foldery, const std::vector<PrzebudowaTabeli>& tabele,
                      Pytania& pytania);
 

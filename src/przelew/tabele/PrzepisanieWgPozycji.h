@@ -17,11 +17,11 @@ struct PrzepisanieWgPozycji {
     int odKolumny = 0;                                // the first column copied, from 0
     std::function<void(dbf::Table&)> przygotujCel;    // runs once on the new table before copying
     std::function<void(dbf::Table&)> uzupelnijWiersz; // completes each copied row
-    QString blad; // shown when the copy fails; the moved-aside file then stays
+    QString blad;                                     // the message of a failed copy
 };
 
 // Copies every row of the moved-aside table into the new one as text, old column i to new
-// column i, then deletes the moved-aside file.
+// column i, and settles the moved-aside file (OddajWiersze).
 void PrzepiszWgPozycji(const PrzepisanieWgPozycji& p, Pytania& pytania);
 
 } // namespace kw

@@ -9,8 +9,8 @@ namespace {
 
 // The country code PL with its letters as numbers (P = 25, L = 21).
 constexpr int KodKraju[] = {2, 5, 2, 1};
-// Digits of the rearranged text beyond which every number passes.
-constexpr qsizetype NajdluzszyTekst = 40;
+// The longest account an IBAN can hold is 34 characters; 36 digits leave room for the old forms.
+constexpr qsizetype NajwiecejCyfr = 36;
 
 bool cyfra(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -38,10 +38,8 @@ bool SprawdzNumerKonta(const QString& cyfry) {
             r = reszta(r, d);
         ++ile;
     }
-    if (ile == 0)
+    if (ile == 0 || ile > NajwiecejCyfr)
         return false;
-    if (ile + 4 > NajdluzszyTekst)
-        return true;
     for (int d : KodKraju)
         r = reszta(r, d);
     for (qsizetype k = 0; k < std::min<qsizetype>(ile, 2); ++k)

@@ -51,19 +51,24 @@ TEST_F(FrmMainTest, StartsWithCaptionTodayAndTheGeneralKind) {
     EXPECT_TRUE(QFileInfo(dir.file("Dane")).isDir());
 }
 
+// In automatic mode the message goes to standard error instead of a box.
 TEST_F(FrmMainTest, ScreensWithFewerThan256ColoursEndTheProgramUnlessNC) {
     struct Case {
         const char* parametr;
         int depth;
         bool goesOn;
-    } cases[] = {
-        {"", 4, false}, {"", 8, true}, {"", 24, true}, {"nc", 4, true}, {"AUTO", 1, false}};
+        bool box;
+    } cases[] = {{"", 4, false, true},
+                 {"", 8, true, false},
+                 {"", 24, true, false},
+                 {"nc", 4, true, false},
+                 {"AUTO", 1, false, false}};
     for (const auto& c : cases) {
         const QStringList parametry =
             *c.parametr ? QStringList{QString::fromLatin1(c.parametr)} : QStringList{};
         TFrmMain okno(InicjujSrodowisko(dir.path(), parametry));
         test::ScriptedMessages boxes;
-        if (!c.goesOn)
+        if (c.box)
             boxes.expect(QStringLiteral("Program może działać jedynie w trybie 256 kolorów (lub "
                                         "więcej).\r\nProszę zmienić ustawienia karty graficznej "
                                         "i ponownie uruchomić program"),

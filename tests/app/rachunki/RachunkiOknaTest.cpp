@@ -55,6 +55,8 @@ TEST_F(RachunkiOknaTest, MicroAccountMessagesEmptyThePayeeAccount) {
         QString komunikat;
     } przypadki[] = {
         {"N - NIP", "1234563219", BlednyNIP},
+        {"N - NIP", "", QStringLiteral("Brak numeru NIP")},
+        {"P - PESEL", "4405140135", QStringLiteral("Numer PESEL musi mieć 11 cyfr")},
         {"R - REGON", "123456785", QStringLiteral("Koniecznie jest wybranie NIP lub Pesel")},
         {"1 - Dowód osobisty", "ABC123456",
          QStringLiteral("Koniecznie jest wybranie NIP lub Pesel")},
@@ -81,7 +83,6 @@ TEST_F(RachunkiOknaTest, ZusAccountFromNipAndRange) {
         {"01-39", "123-456-32-18", "68600000020260011234563218"},
         {"40-49", "1234563218", "75600000020260401234563218"},
         {"płatnik zagraniczny", "1234563218", "33600000020260001234563218"},
-        {"01-39", "", "5560000002026001"},
     };
     EXPECT_EQ(okno->cbDRA->currentText(), QStringLiteral("01-39"));
     test::ScriptedMessages boxes;
@@ -94,12 +95,19 @@ TEST_F(RachunkiOknaTest, ZusAccountFromNipAndRange) {
     }
 }
 
-TEST_F(RachunkiOknaTest, ZusAccountWithAWrongNip) {
-    test::ScriptedMessages boxes;
-    boxes.expect(BlednyNIP, Blad);
-    okno->edtNIP->setText(QStringLiteral("123-456-32-19"));
-    okno->SpeedButton4->click();
-    EXPECT_TRUE(okno->Edit8->text().isEmpty());
+TEST_F(RachunkiOknaTest, ZusAccountWithAWrongOrMissingNip) {
+    const std::pair<const char*, QString> przypadki[] = {
+        {"123-456-32-19", BlednyNIP},
+        {"", QStringLiteral("Brak numeru NIP")},
+    };
+    for (const auto& [nip, komunikat] : przypadki) {
+        okno->Edit8->setText(QStringLiteral("stare konto"));
+        test::ScriptedMessages boxes;
+        boxes.expect(komunikat, Blad);
+        okno->edtNIP->setText(QString::fromUtf8(nip));
+        okno->SpeedButton4->click();
+        EXPECT_TRUE(okno->Edit8->text().isEmpty()) << nip;
+    }
 }
 
 TEST_F(RachunkiOknaTest, RangeHelp) {

@@ -276,12 +276,37 @@ TEST_F(KonfiguracjaTest, FileOfTheWindowsProgramReadsCorrectly) {
     ASSERT_TRUE(ZapiszKonfiguracje(ini(), folder(), k));
     const IniFile zapisany = IniFile::Wczytaj(ini());
     EXPECT_EQ(zapisany.Czytaj("Parametry", "WzorWydruku"),
-              QStringLiteral("\\formularze\\PRZELEW.wzo"));
+              QStringLiteral("\\Formularze\\Przelew.WZO"));
+    EXPECT_EQ(zapisany.Czytaj("Parametry", "WzorWydrukuWZO"),
+              QStringLiteral("D:\\FORMULARZE\\przelew.wzo"));
     EXPECT_TRUE(dir.read("CONFIG.INI")
                     .contains("Tytu\xb3"
                               "em1=Zap\xb3"
                               "ata za \xbf"
                               "ar\xf3wki\r\n"));
+}
+
+// The Windows program installed in C:\Kwitarka stores its templates with that folder; both
+// programs keep finding what the other one wrote.
+TEST_F(KonfiguracjaTest, TemplateStoredWithTheWindowsProgramFolderIsFoundAndKept) {
+    dir.write(QStringLiteral("Przelew ogólny - 1 formularz.wzo"), "");
+    dir.write("Przelew ZUS.wzz", "");
+    dir.write("CONFIG.INI", "[Parametry]\r\n"
+                            "WzorWydruku=\\Kwitarka\\Przelew og\xf3lny - 1 formularz.wzo\r\n"
+                            "WzorWydrukuWZZ=\\Kwitarka\\Przelew og\xf3lny - 1 formularz.wzo\r\n");
+    Konfiguracja k = CzytajKonfiguracje(ini(), folder());
+    EXPECT_EQ(k.ustawienia.WzorWydruku,
+              folder() + QStringLiteral("/Przelew ogólny - 1 formularz.wzo"));
+
+    k.ustawienia.WzorWydrukuWZZ = folder() + "/Przelew ZUS.wzz";
+    ASSERT_TRUE(ZapiszKonfiguracje(ini(), folder(), k));
+    const IniFile zapisany = IniFile::Wczytaj(ini());
+    EXPECT_EQ(zapisany.Czytaj("Parametry", "WzorWydruku"),
+              QStringLiteral("\\Kwitarka\\Przelew ogólny - 1 formularz.wzo"));
+    EXPECT_EQ(zapisany.Czytaj("Parametry", "WzorWydrukuWZZ"),
+              QStringLiteral("\\Kwitarka\\Przelew ZUS.wzz"));
+    EXPECT_EQ(CzytajKonfiguracje(ini(), folder()).ustawienia.WzorWydrukuWZZ,
+              k.ustawienia.WzorWydrukuWZZ);
 }
 
 TEST_F(KonfiguracjaTest, TemplateOutsideTheProgramFolderIsKeptAsItIs) {

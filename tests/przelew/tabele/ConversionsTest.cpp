@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 #include "przelew/tabele/DodanieFEP.h"
+#include "przelew/tabele/KomunikatyTabel.h"
 #include "przelew/tabele/KontaZUS.h"
 #include "przelew/tabele/KonwersjeHistorii.h"
 #include "przelew/tabele/KonwersjeKontrahentow.h"
@@ -28,6 +29,18 @@ const dbf::Schema& contractors() {
 }
 const dbf::Schema& transfers() {
     return SchematPrzelewu().kolumny;
+}
+
+// The message of a conversion that left rows out, with each of them and the file that keeps
+// the old table.
+QString leftOut(const QString& failure, const QString& table, const QStringList& rows,
+                const QString& aside) {
+    return failure +
+           QStringLiteral("\n\nNie przeniesiono wierszy, których wartości nie mieszczą się w "
+                          "nowym układzie tabeli ") +
+           table + QStringLiteral(":\n") + rows.join(QLatin1Char('\n')) +
+           QStringLiteral("\nWszystkie dawne wiersze pozostały w pliku ") + aside +
+           QLatin1Char('.');
 }
 
 const std::vector<Row> OldContractors{
@@ -91,7 +104,7 @@ TEST(ConversionA, KeepsTheZusRowsOfTheBlankAndNumbersOldContractorsFromFive) {
         writeTable(p.folders().kontrahenci, PlikTabeli::Kontrahenci,
                    olderLayout(contractors(), c.columns, c.widths), OldContractors);
         writeTable(p.data(), PlikTabeli::Historia, olderLayout(transfers(), 28), OldTransfers);
-        writeTable(p.data(), PlikTabeli::Zbiorowka, transfers(), OldTransfers);
+        writeTable(p.data(), PlikTabeli::Zbiorowka, olderLayout(transfers(), 28), OldTransfers);
 
         KonwersjaKontrahentowA(p.folders(), boxes);
 
@@ -108,9 +121,13 @@ TEST(ConversionA, KeepsTheZusRowsOfTheBlankAndNumbersOldContractorsFromFive) {
         EXPECT_EQ(column(history, "NAZWAD1"), QStringList({"Jan Kowalski", ""}));
         EXPECT_EQ(column(history, "KWOTA"), QStringList({"1234.56", ""}));
         EXPECT_EQ(fieldsOf(p.data(), PlikTabeli::Historia), transfers());
-        EXPECT_TRUE(readRows(p.data(), PlikTabeli::Zbiorowka).empty());
-        EXPECT_FALSE(p.exists(p.data(), QStringLiteral("kontrah_.dbf")));
-        EXPECT_FALSE(p.exists(p.data(), QStringLiteral("histope_.dbf")));
+        // The batch keeps its rows, matched by column name.
+        EXPECT_EQ(fieldsOf(p.data(), PlikTabeli::Zbiorowka), transfers());
+        const auto batch = readRows(p.data(), PlikTabeli::Zbiorowka);
+        EXPECT_EQ(column(batch, "NAZWAD1"), QStringList({"Jan Kowalski", ""}));
+        EXPECT_EQ(column(batch, "NAZWAW1"), QStringList({"", QStringLiteral("Urząd Skarbowy")}));
+        for (const char* aside : {"kontrah_.dbf", "histope_.dbf", "zbiorow_.dbf"})
+            EXPECT_FALSE(p.exists(p.data(), QLatin1String(aside))) << aside;
     }
 }
 
@@ -169,13 +186,17 @@ TEST_F(Conversions, StepCFailureKeepsTheOldTableAside) {
     dbf::Schema wide = olderLayout(contractors(), 24, {{"KOD", 10}});
     writeContractors(wide, {{{"KOD", QStringLiteral("1234567890")}, {"NAZWA1", "Za długi kod"}}});
     ScriptedQuestions boxes;
-    boxes.expect(QStringLiteral("Konwersja zbioru KONTRAHENTÓW przebiegła niepomyślnie !"),
+    boxes.expect(leftOut(QStringLiteral("Konwersja zbioru KONTRAHENTÓW przebiegła niepomyślnie !"),
+                         PlikTabeli::Kontrahenci,
+                         {QStringLiteral("wiersz 1, kolumna KOD: „1234567890”")},
+                         p.data() + QStringLiteral("/kontrah_.dbf")),
                  Kwitarka);
 
     KonwersjaKontrahentowC(p.folders(), boxes);
 
     EXPECT_EQ(column(readRows(p.data(), QStringLiteral("kontrah_.dbf")), "NAZWA1"),
               QStringList{QStringLiteral("Za długi kod")});
+    EXPECT_EQ(boxes.shown().at(0).ikona, Ikona::Blad);
 }
 
 TEST_F(Conversions, StepDConvertsHistoryBatchAndPackageAndDropsOldZusTemplates) {
@@ -223,7 +244,8 @@ TEST_F(Conversions, StepDLeavesTheHistoryAloneWhenItCannotBeMovedAside) {
     EXPECT_EQ(readRows(p.data(), QStringLiteral("histope_.dbf")).size(), 1u);
 }
 
-// Every failure of steps B and D names its table; the step goes on with the other tables.
+// Every failure of steps B and D names its table; the step goes on with the other tables. A
+// row the new layout cannot hold is named with its column.
 TEST(ConversionFailures, EachTableReportsItsOwnMessage) {
     enum class Fault { AsideExists, TooWide };
     struct Case {
@@ -239,30 +261,15 @@ TEST(ConversionFailures, EachTableReportsItsOwnMessage) {
          "Bład konwersji pliku Zbiorowk.dbf"},
         {'D', PlikTabeli::Paczka, "paczka_.dbf", Fault::AsideExists,
          "Bład konwersji pliku Paczka2.dbf"},
-        {'D',
-         PlikTabeli::Historia,
-         {},
-         Fault::TooWide,
+        {'D', PlikTabeli::Historia, "histope_.dbf", Fault::TooWide,
          "Konwersja zbioru HISTOPER przebiegła niepomyślnie !"},
-        {'D',
-         PlikTabeli::Zbiorowka,
-         {},
-         Fault::TooWide,
+        {'D', PlikTabeli::Zbiorowka, "zbiorow_.dbf", Fault::TooWide,
          "Konwersja zbioru Zbiorówki przebiegła niepomyślnie !"},
-        {'D',
-         PlikTabeli::Paczka,
-         {},
-         Fault::TooWide,
+        {'D', PlikTabeli::Paczka, "paczka_.dbf", Fault::TooWide,
          "Konwersja zbioru Paczka2.dbf przebiegła niepomyślnie !"},
-        {'B',
-         PlikTabeli::Zbiorowka,
-         {},
-         Fault::TooWide,
+        {'B', PlikTabeli::Zbiorowka, "zbiorow_.dbf", Fault::TooWide,
          "Konwersja ZBIORÓWKI przebiegła niepomyślnie !"},
-        {'B',
-         PlikTabeli::Historia,
-         {},
-         Fault::TooWide,
+        {'B', PlikTabeli::Historia, "histope_.dbf", Fault::TooWide,
          "Konwersja HISTORII OPERACJI przebiegła niepomyślnie !"},
     };
     for (const Case& c : cases) {
@@ -281,16 +288,22 @@ TEST(ConversionFailures, EachTableReportsItsOwnMessage) {
                    {{{"KWOTA", faultyPackage ? TooWideAmount : QStringLiteral("1")}}});
         if (c.fault == Fault::AsideExists)
             writeTable(p.data(), c.aside, transfers());
+        const QString message =
+            c.fault == Fault::AsideExists
+                ? c.message
+                : leftOut(c.message, c.table, {"wiersz 1, kolumna KWOTA: „123456789012345.00”"},
+                          p.data() + QLatin1Char('/') + c.aside);
         ScriptedQuestions boxes;
         if (c.step == 'D') {
-            boxes.expect(WarningD, Modyfikacja).expect(c.message, Kwitarka);
+            boxes.expect(WarningD, Modyfikacja).expect(message, Kwitarka);
             KonwersjaHistoriiD(p.folders(), boxes);
         } else {
             writeTable(p.folders().kontrahenci, PlikTabeli::Kontrahenci,
                        olderLayout(contractors(), 21, {{"NIP", 10}}));
-            boxes.expect(c.message, Kwitarka);
+            boxes.expect(message, Kwitarka);
             KonwersjaKontrahentowB(p.folders(), boxes);
         }
+        EXPECT_TRUE(p.exists(p.data(), c.aside));
     }
 }
 
@@ -306,18 +319,88 @@ TEST_F(Conversions, StepEAddsTheLastColumn) {
               QStringList({"20240102", "20240315"}));
 }
 
-TEST_F(Conversions, StepEAppendFailureIsReportedAndKeepsTheOldRows) {
+// One amount too wide for the new layout loses neither the other rows nor itself: the rows that
+// fit are in the new table, the whole old table stays aside, and the message names the row.
+TEST_F(Conversions, StepEKeepsEveryRowThatFitsAndNamesTheOthers) {
     dbf::Schema old = olderLayout(transfers(), 29, {{"KWOTA", 20}});
-    writeHistory(old, {{{"KWOTA", QStringLiteral("123456789012345")}}});
+    writeHistory(old, {{{"DATA", "20240102"}, {"KWOTA", "12.5"}},
+                       {{"DATA", "20240103"}, {"KWOTA", "123456789012345"}},
+                       {{"DATA", "20240104"}, {"KWOTA", "7"}}});
     ScriptedQuestions boxes;
     boxes.expect(WarningE, Modyfikacja)
-        .expect(QStringLiteral("Konwersja zbioru HISTOPER przebiegła niepomyślnie !"), Kwitarka);
+        .expect(leftOut(QStringLiteral("Konwersja zbioru HISTOPER przebiegła niepomyślnie !"),
+                        PlikTabeli::Historia,
+                        {QStringLiteral("wiersz 2, kolumna KWOTA: „123456789012345.00”")},
+                        p.data() + QStringLiteral("/histope_.dbf")),
+                Kwitarka);
 
     KonwersjaHistoriiE(p.folders(), boxes);
 
-    const auto aside = readRows(p.data(), QStringLiteral("histope_.dbf"));
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(aside[0].at("KWOTA").startsWith(QStringLiteral("123456789012345")));
+    EXPECT_EQ(fieldsOf(p.data(), PlikTabeli::Historia), transfers());
+    const auto rows = readRows(p.data(), PlikTabeli::Historia);
+    EXPECT_EQ(column(rows, "DATA"), QStringList({"20240102", "20240104"}));
+    EXPECT_EQ(column(rows, "KWOTA"), QStringList({"12.50", "7.00"}));
+    EXPECT_EQ(readRows(p.data(), QStringLiteral("histope_.dbf")).size(), 3u);
+}
+
+// However many rows are left out, the message names the first twenty and their number.
+TEST_F(Conversions, ALongListOfRowsLeftOutIsShortened) {
+    std::vector<Row> rows(21, Row{{"KWOTA", "123456789012345"}});
+    writeHistory(olderLayout(transfers(), 29, {{"KWOTA", 20}}), rows);
+    QStringList named;
+    for (int row = 1; row <= 20; ++row)
+        named << QStringLiteral("wiersz %1, kolumna KWOTA: „123456789012345.00”").arg(row);
+    named << QStringLiteral("… oraz dalsze wiersze (razem 21).");
+    ScriptedQuestions boxes;
+    boxes.expect(WarningE, Modyfikacja)
+        .expect(leftOut(BladKonwersji::Historia, PlikTabeli::Historia, named,
+                        p.data() + QStringLiteral("/histope_.dbf")),
+                Kwitarka);
+
+    KonwersjaHistoriiE(p.folders(), boxes);
+
+    EXPECT_TRUE(readRows(p.data(), PlikTabeli::Historia).empty());
+    EXPECT_EQ(readRows(p.data(), QStringLiteral("histope_.dbf")).size(), 21u);
+}
+
+// When the new table cannot be written at all, the old one goes back in its place, so nothing is
+// left empty.
+TEST_F(Conversions, StepEPutsTheOldTableBackWhenTheCopyFails) {
+    writeHistory(olderLayout(transfers(), 29), OldTransfers);
+    QFile::remove(p.program() + QStringLiteral("/histoper"));
+    ScriptedQuestions boxes;
+    boxes.expect(WarningE, Modyfikacja).expectAny(Kwitarka);
+
+    KonwersjaHistoriiE(p.folders(), boxes);
+
+    const QString message = boxes.shown().at(1).tekst;
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("Konwersja zbioru HISTOPER przebiegła niepomyślnie !\n\n")));
+    EXPECT_TRUE(
+        message.endsWith(QStringLiteral("\nTabela histoper.dbf pozostała w dawnym układzie.")));
+    EXPECT_EQ(fieldsOf(p.data(), PlikTabeli::Historia).size(), 29u);
+    EXPECT_EQ(column(readRows(p.data(), PlikTabeli::Historia), "NAZWAD1"),
+              QStringList({"Jan Kowalski", ""}));
+    EXPECT_FALSE(exists(QStringLiteral("histope_.dbf")));
+}
+
+// Contractors copied by position keep every row that fits, and the others are named.
+TEST_F(Conversions, StepBKeepsTheContractorsThatFit) {
+    writeContractors(olderLayout(contractors(), 20, {{"KOD", 12}}),
+                     {{{"KOD", "77"}, {"NAZWA1", "Alfa"}},
+                      {{"KOD", "123456789012"}, {"NAZWA1", "Za długi kod"}},
+                      {{"KOD", "78"}, {"NAZWA1", "Beta"}}});
+    ScriptedQuestions boxes;
+    boxes.expect(leftOut(QStringLiteral("Konwersja zbioru KONTRAHENTÓW przebiegła niepomyślnie !"),
+                         PlikTabeli::Kontrahenci,
+                         {QStringLiteral("wiersz 2, kolumna KOD: „123456789012”")},
+                         p.data() + QStringLiteral("/kontrah_.dbf")),
+                 Kwitarka);
+
+    KonwersjaKontrahentowB(p.folders(), boxes);
+
+    EXPECT_EQ(column(contractorRows(), "NAZWA1"), QStringList({"Alfa", "Beta"}));
+    EXPECT_EQ(readRows(p.data(), QStringLiteral("kontrah_.dbf")).size(), 3u);
 }
 
 TEST_F(Conversions, FepRowIsAddedOnceAfterTheHighestCode) {

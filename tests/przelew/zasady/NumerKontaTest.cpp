@@ -43,9 +43,10 @@ TEST(SprawdzNumerKonta, EdgeLengthsAndEmptyInput) {
         {"   ", false},
         // Only letters reduce to nothing.
         {"abcDEF", false},
-        // More than 36 digits pass whatever their sum.
-        {"1234567890123456789012345678901234567", true},
-        {"0000000000000000000000000000000000000", true},
+        // More than 36 digits fail whatever their sum.
+        {"1234567890123456789012345678901234567", false},
+        {"0000000000000000000000000000000000000", false},
+        {"83101010230000261395100000 83101010230000261395100000", false},
         // 36 digits are still summed.
         {"123456789012345678901234567890123456", false},
         // The old ZUS form is not an NRB.
@@ -53,6 +54,17 @@ TEST(SprawdzNumerKonta, EdgeLengthsAndEmptyInput) {
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(SprawdzNumerKonta(TylkoCyfry(QString::fromLatin1(p.tekst))), p.wynik) << p.tekst;
+}
+
+// A hundred consecutive numbers cover every remainder modulo 97, so a length rule that still
+// summed would let one of them through.
+TEST(SprawdzNumerKonta, NoNumberLongerThan36DigitsPasses) {
+    for (int koncowka = 0; koncowka < 100; ++koncowka) {
+        const QString numer =
+            QStringLiteral("8310101023000026139510000012345678") + UzupelnijZerami(koncowka, 3);
+        ASSERT_EQ(numer.size(), 37);
+        EXPECT_FALSE(SprawdzNumerKonta(numer)) << numer.toStdString();
+    }
 }
 
 TEST(GenerujRachunek, PutsTheCheckDigitsInFront) {
@@ -64,14 +76,15 @@ TEST(GenerujRachunek, PutsTheCheckDigitsInFront) {
         {"101010230000261395200000", "78101010230000261395200000"},
         // A short body gets check digits of its own kind; 02 is the first tried.
         {"", "04"},
-        // Longer than 34 digits: every pair passes, so the first one is taken.
-        {"12345678901234567890123456789012345", "0212345678901234567890123456789012345"},
+        // 34 digits are the longest body.
+        {"1234567890123456789012345678901234", "281234567890123456789012345678901234"},
     };
     for (const auto& p : przypadki) {
         const QString wynik = GenerujRachunek(QString::fromLatin1(p.cialo));
         EXPECT_EQ(wynik.toStdString(), p.rachunek) << p.cialo;
         EXPECT_TRUE(SprawdzNumerKonta(wynik)) << p.cialo;
     }
+    EXPECT_TRUE(GenerujRachunek(QStringLiteral("12345678901234567890123456789012345")).isEmpty());
 }
 
 TEST(GenerujRachunek, KeepsNonDigitsOfTheBodyAndComputesOverItsDigits) {

@@ -6,6 +6,9 @@ namespace kw {
 namespace {
 
 const QString BlednyNIP = QStringLiteral("Niepoprawny numer NIP");
+const QString BrakNIP = QStringLiteral("Brak numeru NIP");
+const QString BrakPESEL = QStringLiteral("Brak numeru PESEL");
+const QString BlednyPESEL = QStringLiteral("Numer PESEL musi mieć 11 cyfr");
 const QString NIPLubPesel = QStringLiteral("Koniecznie jest wybranie NIP lub Pesel");
 
 struct Przypadek {
@@ -19,10 +22,24 @@ TEST(MikrorachunekPodatkowy, ByIdentifierType) {
     const Przypadek przypadki[] = {
         {"N - NIP", "123-456-32-18", "88101000712222123456321800", {}},
         {"N - NIP", "PL 1234563218", "88101000712222123456321800", {}},
+        {"N - NIP", "pl 123 456 32 18", "88101000712222123456321800", {}},
         {"N - NIP", "1234563219", "", BlednyNIP},
+        // Nothing is built from an identifier that is not one.
+        {"N - NIP", "", "", BrakNIP},
+        {"N - NIP", "   ", "", BrakNIP},
+        {"N - NIP", "abcdefghij", "", BlednyNIP},
+        {"N - NIP", "DE123456789", "", BlednyNIP},
+        {"N - NIP", "12345X63218", "", BlednyNIP},
+        {"N - NIP", "12345632180", "", BlednyNIP},
         {"P - PESEL", "44051401359", "27101000712221440514013590", {}},
-        // A PESEL is taken as typed, spaces included; the check digits follow its digits.
-        {"P - PESEL", "4405 1401359", "271010007122214405 14013590", {}},
+        {"P - PESEL", " 44051401359 ", "27101000712221440514013590", {}},
+        {"P - PESEL", "", "", BrakPESEL},
+        {"P - PESEL", "  ", "", BrakPESEL},
+        {"P - PESEL", "4405140135", "", BlednyPESEL},
+        {"P - PESEL", "440514013590", "", BlednyPESEL},
+        {"P - PESEL", "4405 1401359", "", BlednyPESEL},
+        {"P - PESEL", "4405140135X", "", BlednyPESEL},
+        {"P - PESEL", "abcdefghijk", "", BlednyPESEL},
         {"R - REGON", "123456785", "", NIPLubPesel},
         {"1 - Dowód osobisty", "ABC123456", "", NIPLubPesel},
         {"2 - Paszport", "AB1234567", "", NIPLubPesel},
@@ -48,8 +65,10 @@ TEST(RachunekZUS, ByDeclarationRange) {
         {"01-39", "PL1234563218", "68600000020260011234563218", {}},
         {"01-39", "PL1234563219", "", BlednyNIP},
         {"01-39", "123456321", "", BlednyNIP},
-        // An empty NIP passes: the account comes from the base and the range alone.
-        {"01-39", "", "5560000002026001", {}},
+        {"01-39", "", "", BrakNIP},
+        {"01-39", "  ", "", BrakNIP},
+        {"01-39", "abcdefghij", "", BlednyNIP},
+        {"01-39", "1234563218x", "", BlednyNIP},
     };
     for (const auto& p : przypadki) {
         const WygenerowanyRachunek w =
