@@ -6,6 +6,8 @@
 #include "przelew/ListyTytulow.h"
 #include "przelew/config/Konfiguracja.h"
 #include "przelew/okna/TRxCalcEdit.h"
+#include "przelew/tabele/Schemat.h"
+#include "support/Przelewy.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -149,6 +151,36 @@ TEST_F(FrmMainTest, FieldsAreLimitedAsTheFormAllows) {
         EXPECT_EQ(c->lineEdit()->maxLength(), limit) << name;
     }
     EXPECT_EQ(okno->ceNrDekl->inputMask(), QStringLiteral("99;_"));
+}
+
+TEST_F(FrmMainTest, TheAmountTakesOnlyWhatTheHistoryHolds) {
+    auto okno = start();
+    TRxCalcEdit* kwota = okno->RxCalcEdit1;
+    struct Przypadek {
+        const char *wpisane, *pole, *wHistorii;
+    } przypadki[] = {
+        {"999 999 999 999,99", "999 999 999 999,99", "999999999999.99"},
+        {"1234567890123,45", "123456789012,45", "123456789012.45"},
+        {"12345678901234567", "123456789012", "123456789012.00"},
+        {"-123456789012,5", "-12345678901,5", "-12345678901.50"},
+        {"12.345", "12.34", "12.34"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.wpisane);
+        kwota->clear();
+        for (const QChar znak : QString::fromUtf8(p.wpisane))
+            kwota->insert(znak);
+        EXPECT_EQ(kwota->text(), QString::fromUtf8(p.pole));
+        okno->ZapiszDoHistorii(QStringLiteral("P4"));
+        EXPECT_EQ(
+            test::Wiersze(okno->srodowisko().folderDanych, PlikTabeli::Historia).back().at("KWOTA"),
+            QString::fromUtf8(p.wHistorii));
+    }
+    // Pasted whole, too long an amount is refused and the amount stays.
+    kwota->setValue(Kwota::zGroszy(500));
+    kwota->selectAll();
+    kwota->insert(QStringLiteral("12345678901234567"));
+    EXPECT_EQ(kwota->Value(), Kwota::zGroszy(500));
 }
 
 TEST_F(FrmMainTest, CodedFieldsTakeCapitalLetters) {
