@@ -12,9 +12,11 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -345,6 +347,26 @@ TEST_F(FrmMainTest, ClosingAsksUnlessAutomatic) {
     EXPECT_TRUE(automatyczne->FormCloseQuery());
 }
 
+TEST_F(FrmMainTest, EscLeavesAsWyjscieDoes) {
+    auto okno = start();
+    okno->show();
+    test::ScriptedMessages boxes;
+    const auto esc = [&boxes](QWidget* fokus, Odpowiedz odpowiedz) {
+        boxes.expect(QStringLiteral("Czy na pewno chcesz opuścić program ?"),
+                     QStringLiteral("Wyjście z programu"), odpowiedz);
+        QKeyEvent klawisz(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(fokus, &klawisz);
+    };
+    for (QWidget* fokus : std::initializer_list<QWidget*>{okno->Edit1, okno->ComboBox3->lineEdit(),
+                                                          okno->RxCalcEdit1}) {
+        esc(fokus, Odpowiedz::Nie);
+        EXPECT_TRUE(okno->isVisible()) << fokus->objectName().toStdString();
+    }
+    esc(okno->Edit1, Odpowiedz::Tak);
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 const QString PytanieOPorzadkowanie = QStringLiteral(
     "Porządkowanie (indeksowanie) danych. \r\nPowinno być wykonywane systematycznie (np. raz w "
     "tygodniu).\r\nJeżeli program działa w sieci, to wszyscy inni użytkownicy\r\nprogramu "
@@ -398,9 +420,11 @@ TEST_F(FrmMainTest, OpensTheContractorAndHistoryTablesAtStart) {
 
 TEST_F(FrmMainTest, RestoresTheTransferSavedByTheWindowsProgram) {
     writeConfig(
-        "[Parametry]\nWzorWydruku=\\Formularze\\Przelew.wzo\nDrukKreski=1\nTytulOgolnyLeft=100\n"
+        "[Parametry]\nWzorWydruku=\\Formularze\\Przelew.wzo\nDrukKreski=1\nTytulOgolnyLeft="
+        "100\n"
         "[Wierzyciel]\nKodWierzyciela=12\nNazwa1=Spółdzielnia Mieszkaniowa\nNazwa2=„Zorza”\n"
-        "Adres=ul. Długa 5, 00-001 Warszawa\nBank=PKO BP\nKonto=12 1020 1026 0000 0402 0000 1111\n"
+        "Adres=ul. Długa 5, 00-001 Warszawa\nBank=PKO BP\nKonto=12 1020 1026 0000 0402 0000 "
+        "1111\n"
         "Bank1=PKO BP\nKonto1=121020102600000402000011 11\n"
         "[Dluznik]\nKodDluznika=3\nNazwa1=Jan "
         "Kowalski\nBank1=mBank\nKonto1=111\nBank2=ING\nKonto2=222\n"
