@@ -1,6 +1,7 @@
 #include "printing/DrukujPrzel.h"
 
 #include "platform/KursorKlepsydry.h"
+#include "platform/Pytania.h"
 #include "printing/BladWzoru.h"
 #include "printing/Drukarka.h"
 #include "printing/PainterCanvas.h"
@@ -16,9 +17,14 @@ namespace {
 
 bool drukujIglowo(const QString& wzor, const ZrodloWydruku& zrodlo, const Drukarka& drukarka,
                   const WydrukIglowy& iglowy) {
-    const std::optional<QString> kolejka = drukarka.KolejkaSurowa();
-    if (!kolejka || !iglowy.ustawDrukarke || iglowy.pytania == nullptr)
+    if (!iglowy.ustawDrukarke || iglowy.pytania == nullptr)
         return false;
+    const std::optional<QString> kolejka = drukarka.KolejkaSurowa();
+    if (!kolejka) {
+        iglowy.pytania->Informacja(
+            QStringLiteral("Nie można drukować formularza dla drukarki igłowej do pliku."));
+        return false;
+    }
     return DrukujTekstowo(wzor, zrodlo, {*kolejka}, iglowy.ustawDrukarke, *iglowy.pytania);
 }
 

@@ -3,7 +3,7 @@
 namespace kw {
 namespace {
 
-constexpr int SzerokoscKwoty = 15;
+constexpr int SzerokoscKwoty = Kwota::CyfryCalosciPrzelewu + 3;
 
 KolumnaPrzelewu tekst(const char* nazwa, int szerokosc, QString TTransfer::*czlonek,
                       DlaRodzaju dla = DlaRodzaju::Kazdego) {

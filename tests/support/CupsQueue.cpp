@@ -73,4 +73,12 @@ std::optional<QByteArray> waitForCapturedJob(const QString& title, int timeoutMs
                               {}, timeoutMs);
 }
 
+UnreachableSpooler::UnreachableSpooler() {
+    cupsSetServer("/nonexistent/kwitarka-cups.sock");
+}
+
+UnreachableSpooler::~UnreachableSpooler() {
+    cupsSetServer(nullptr);
+}
+
 } // namespace kw::test

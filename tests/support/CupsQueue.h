@@ -26,4 +26,13 @@ std::optional<QByteArray> waitForCapturedJob(const JobMatcher& matches,
 // The job with a title of its own.
 std::optional<QByteArray> waitForCapturedJob(const QString& title, int timeoutMs = 20000);
 
+// While it lives, this thread finds no spooler, as when CUPS is stopped: every job fails.
+class UnreachableSpooler {
+public:
+    UnreachableSpooler();
+    ~UnreachableSpooler();
+    UnreachableSpooler(const UnreachableSpooler&) = delete;
+    UnreachableSpooler& operator=(const UnreachableSpooler&) = delete;
+};
+
 } // namespace kw::test

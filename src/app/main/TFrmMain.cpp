@@ -196,6 +196,11 @@ void TFrmMain::keyPressEvent(QKeyEvent* event) {
         pokazPomoc();
         return;
     }
+    // "Wyjście" is the window's cancel button.
+    if (event->key() == Qt::Key_Escape) {
+        BitBtn4->click();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -27,7 +27,8 @@ void pokazWiadomosc(const QString& tekst, QWidget* rodzic) {
                    rodzic);
 }
 
-// The title line's limit binds typing only; a longer built title is kept whole.
+// The title line's limit binds typing only; a longer built title is kept whole, and the limit
+// comes back as the text changes.
 void wpiszTytul(QComboBox* tytul, const QString& tekst) {
     QLineEdit* pole = tytul->lineEdit();
     pole->setMaxLength(std::max(pole->maxLength(), static_cast<int>(tekst.size())));

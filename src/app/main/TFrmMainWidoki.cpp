@@ -16,12 +16,14 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kw {
 namespace {
 
 constexpr int SzerokoscObszaru = 820;
 constexpr int WysokoscObszaru = 160;
+constexpr int DlugoscTytulu = 70;
 
 template <typename T> T* nazwany(T* w, const QString& nazwa) {
     w->setObjectName(nazwa);
@@ -48,6 +50,15 @@ QComboBox* lista(QWidget* rodzic, const QString& nazwa, int limit) {
     c->lineEdit()->setMaxLength(limit);
     c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return c;
+}
+
+// A built split-payment title may be longer than typing allows; the limit then follows the text
+// back down to the line's own.
+void przywracajLimit(QLineEdit* linia, int limit) {
+    QObject::connect(linia, &QLineEdit::textChanged, linia, [linia, limit](const QString& tekst) {
+        const int dlugosc = static_cast<int>(tekst.size());
+        linia->setMaxLength(std::max(limit, std::min(linia->maxLength(), dlugosc)));
+    });
 }
 
 QPushButton* przycisk(QWidget* rodzic, const QString& nazwa, const QString& napis) {
@@ -152,8 +163,9 @@ void TFrmMain::zbudujWidoki() {
         nazwany(new QGroupBox(QStringLiteral("Tytułem"), obszar), QStringLiteral("gbOgolny"));
     {
         auto* g = new QGridLayout(gbOgolny);
-        ComboBox3 = lista(gbOgolny, QStringLiteral("ComboBox3"), 70);
-        ComboBox4 = lista(gbOgolny, QStringLiteral("ComboBox4"), 70);
+        ComboBox3 = lista(gbOgolny, QStringLiteral("ComboBox3"), DlugoscTytulu);
+        ComboBox4 = lista(gbOgolny, QStringLiteral("ComboBox4"), DlugoscTytulu);
+        przywracajLimit(ComboBox3->lineEdit(), DlugoscTytulu);
         for (QComboBox* tytul : {ComboBox3, ComboBox4}) {
             tytul->setMaxVisibleItems(12);
             // A title line holds 70 characters; the list must show them, not the widest item.

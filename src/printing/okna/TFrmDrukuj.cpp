@@ -19,13 +19,19 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kw {
 namespace {
 
 constexpr int NajwiekszyMargines = 300;
+
+// The longest name of the shipped templates: the list is never narrower than it.
+const QString NajdluzszaNazwaWzoru =
+    QStringLiteral("Przelew do urzędu skarbowego BR - 4 na stronie A4.wzp");
 
 template <typename T> T* nazwany(T* widget, const char* nazwa) {
     widget->setObjectName(QString::fromLatin1(nazwa));
@@ -71,6 +77,9 @@ void TFrmDrukuj::zbudujWidoki() {
     Label1 = nazwany(new QLabel, "Label1");
     Label2 = nazwany(new QLabel, "Label2");
     Label3 = nazwany(new QLabel, "Label3");
+    // A long description wraps instead of pushing the list aside.
+    for (QLabel* opis : {Label1, Label2, Label3})
+        opis->setWordWrap(true);
     Label5 = nazwany(new QLabel(QStringLiteral("Kod formularza:")), "Label5");
     Label4 = nazwany(new QLabel, "Label4");
     Label6 = nazwany(new QLabel(QStringLiteral("Po 28 lutym 2005 formularze \"2004\" znikną")),
@@ -154,6 +163,18 @@ void TFrmDrukuj::UstawFolder(const QString& folder, const QStringList& maski) {
     FileListBox1->addItems(
         QDir(folder).entryList(maski, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase));
     FileListBox1->setCurrentRow(-1);
+    dopasujSzerokoscListy();
+}
+
+// Whole names, and one width whatever the description beside says; room for the scroll bar is
+// kept whether it shows or not.
+void TFrmDrukuj::dopasujSzerokoscListy() {
+    const QFontMetrics miary = FileListBox1->fontMetrics();
+    const int nazwy =
+        std::max(FileListBox1->sizeHintForColumn(0),
+                 miary.horizontalAdvance(NajdluzszaNazwaWzoru) + 2 * miary.averageCharWidth());
+    FileListBox1->setFixedWidth(nazwy + 2 * FileListBox1->frameWidth() +
+                                FileListBox1->verticalScrollBar()->sizeHint().width());
 }
 
 void TFrmDrukuj::ZaznaczPlik(const QString& sciezka) {

@@ -46,6 +46,7 @@ public:
 
 private:
     void zbudujWidoki();
+    void dopasujSzerokoscListy();
     QString nazwaWybranego() const;
 
     KontekstDrukowania& kontekst_;

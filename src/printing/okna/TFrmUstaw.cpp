@@ -39,7 +39,7 @@ const QString Objasnienie =
 const QString PytanieNiePokazuj = QStringLiteral("Wyłączenie pojawiania się w przyszłości\r\n"
                                                  "okna z ustawieniami dla drukarki igłowej.\r\n"
                                                  "Czy jesteś pewien, że parametry drukarki\r\n"
-                                                 "ustawione są popranie ?");
+                                                 "ustawione są poprawnie ?");
 
 } // namespace
 

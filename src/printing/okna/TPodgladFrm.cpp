@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 namespace kw {
@@ -29,6 +30,8 @@ TPodgladFrm::TPodgladFrm(QString wzor, const TTransfer& przelew, const Ustawieni
     setObjectName(QStringLiteral("PodgladFrm"));
     setWindowTitle(QStringLiteral("Uproszczony podgląd wydruku"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Where the window system ignores the maximised state, the window still fills the screen.
+    setGeometry(screen()->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Qt::white);

@@ -4,10 +4,25 @@
 
 namespace kw {
 
+namespace {
+
+// Up to `cyfry` digits with spaces anywhere among them, as typed or as formatted.
+QString Cyfry(int cyfry) {
+    return QStringLiteral("(?:[ \u00a0]*[0-9]){0,%1}[ \u00a0]*").arg(cyfry);
+}
+
+// Only what a transfer's amount holds can be typed, so no amount is ever read as another.
+QRegularExpression WzorKwoty() {
+    const int n = Kwota::CyfryCalosciPrzelewu;
+    return QRegularExpression(
+        QStringLiteral("(?:-%1|%2)(?:[,.][0-9]{0,2})?").arg(Cyfry(n - 1), Cyfry(n)));
+}
+
+} // namespace
+
 TRxCalcEdit::TRxCalcEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight);
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9 \u00a0]{0,17}([,.][0-9]{0,2})?")), this));
+    setValidator(new QRegularExpressionValidator(WzorKwoty(), this));
     setValue(Kwota());
     connect(this, &QLineEdit::editingFinished, this, &TRxCalcEdit::reformat);
     connect(this, &QLineEdit::textChanged, this, &TRxCalcEdit::valueChanged);

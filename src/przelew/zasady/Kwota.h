@@ -11,6 +11,9 @@ namespace kw {
 class Kwota {
 public:
     static constexpr std::int64_t Skala = 10000;
+    // The whole digits of a transfer's amount: its table column holds 15 characters with two
+    // decimals; a minus sign takes the place of one digit.
+    static constexpr int CyfryCalosciPrzelewu = 12;
 
     constexpr Kwota() = default;
     static constexpr Kwota zDziesieciotysiecznych(std::int64_t v) { return Kwota(v); }

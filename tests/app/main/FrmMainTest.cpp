@@ -6,13 +6,17 @@
 #include "przelew/ListyTytulow.h"
 #include "przelew/config/Konfiguracja.h"
 #include "przelew/okna/TRxCalcEdit.h"
+#include "przelew/tabele/Schemat.h"
+#include "support/Przelewy.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +158,36 @@ TEST_F(FrmMainTest, FieldsAreLimitedAsTheFormAllows) {
         EXPECT_EQ(c->lineEdit()->maxLength(), limit) << name;
     }
     EXPECT_EQ(okno->ceNrDekl->inputMask(), QStringLiteral("99;_"));
+}
+
+TEST_F(FrmMainTest, TheAmountTakesOnlyWhatTheHistoryHolds) {
+    auto okno = start();
+    TRxCalcEdit* kwota = okno->RxCalcEdit1;
+    struct Przypadek {
+        const char *wpisane, *pole, *wHistorii;
+    } przypadki[] = {
+        {"999 999 999 999,99", "999 999 999 999,99", "999999999999.99"},
+        {"1234567890123,45", "123456789012,45", "123456789012.45"},
+        {"12345678901234567", "123456789012", "123456789012.00"},
+        {"-123456789012,5", "-12345678901,5", "-12345678901.50"},
+        {"12.345", "12.34", "12.34"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.wpisane);
+        kwota->clear();
+        for (const QChar znak : QString::fromUtf8(p.wpisane))
+            kwota->insert(znak);
+        EXPECT_EQ(kwota->text(), QString::fromUtf8(p.pole));
+        okno->ZapiszDoHistorii(QStringLiteral("P4"));
+        EXPECT_EQ(
+            test::Wiersze(okno->srodowisko().folderDanych, PlikTabeli::Historia).back().at("KWOTA"),
+            QString::fromUtf8(p.wHistorii));
+    }
+    // Pasted whole, too long an amount is refused and the amount stays.
+    kwota->setValue(Kwota::zGroszy(500));
+    kwota->selectAll();
+    kwota->insert(QStringLiteral("12345678901234567"));
+    EXPECT_EQ(kwota->Value(), Kwota::zGroszy(500));
 }
 
 TEST_F(FrmMainTest, CodedFieldsTakeCapitalLetters) {
@@ -318,6 +352,26 @@ TEST_F(FrmMainTest, ClosingAsksUnlessAutomatic) {
     EXPECT_TRUE(automatyczne->FormCloseQuery());
 }
 
+TEST_F(FrmMainTest, EscLeavesAsWyjscieDoes) {
+    auto okno = start();
+    okno->show();
+    test::ScriptedMessages boxes;
+    const auto esc = [&boxes](QWidget* fokus, Odpowiedz odpowiedz) {
+        boxes.expect(QStringLiteral("Czy na pewno chcesz opuścić program ?"),
+                     QStringLiteral("Wyjście z programu"), odpowiedz);
+        QKeyEvent klawisz(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(fokus, &klawisz);
+    };
+    for (QWidget* fokus : std::initializer_list<QWidget*>{okno->Edit1, okno->ComboBox3->lineEdit(),
+                                                          okno->RxCalcEdit1}) {
+        esc(fokus, Odpowiedz::Nie);
+        EXPECT_TRUE(okno->isVisible()) << fokus->objectName().toStdString();
+    }
+    esc(okno->Edit1, Odpowiedz::Tak);
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 const QString PytanieOPorzadkowanie = QStringLiteral(
     "Porządkowanie (indeksowanie) danych. \r\nPowinno być wykonywane systematycznie (np. raz w "
     "tygodniu).\r\nJeżeli program działa w sieci, to wszyscy inni użytkownicy\r\nprogramu "
@@ -371,9 +425,11 @@ TEST_F(FrmMainTest, OpensTheContractorAndHistoryTablesAtStart) {
 
 TEST_F(FrmMainTest, RestoresTheTransferSavedByTheWindowsProgram) {
     writeConfig(
-        "[Parametry]\nWzorWydruku=\\Formularze\\Przelew.wzo\nDrukKreski=1\nTytulOgolnyLeft=100\n"
+        "[Parametry]\nWzorWydruku=\\Formularze\\Przelew.wzo\nDrukKreski=1\nTytulOgolnyLeft="
+        "100\n"
         "[Wierzyciel]\nKodWierzyciela=12\nNazwa1=Spółdzielnia Mieszkaniowa\nNazwa2=„Zorza”\n"
-        "Adres=ul. Długa 5, 00-001 Warszawa\nBank=PKO BP\nKonto=12 1020 1026 0000 0402 0000 1111\n"
+        "Adres=ul. Długa 5, 00-001 Warszawa\nBank=PKO BP\nKonto=12 1020 1026 0000 0402 0000 "
+        "1111\n"
         "Bank1=PKO BP\nKonto1=121020102600000402000011 11\n"
         "[Dluznik]\nKodDluznika=3\nNazwa1=Jan "
         "Kowalski\nBank1=mBank\nKonto1=111\nBank2=ING\nKonto2=222\n"

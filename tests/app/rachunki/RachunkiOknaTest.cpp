@@ -147,6 +147,23 @@ TEST_F(SplitPaymentOknaTest, LongTitleIsNotCut) {
     EXPECT_EQ(okno->ComboBox3->currentText(), tytul);
 }
 
+TEST_F(SplitPaymentOknaTest, TheLinesLimitComesBackAfterALongTitle) {
+    okno->edtSplitTytulem->setText(QString(60, QLatin1Char('x')));
+    okno->sbSplitPayment->click();
+    QLineEdit* linia = okno->ComboBox3->lineEdit();
+    const QString tytul = linia->text();
+    ASSERT_GT(tytul.size(), 70);
+    linia->end(false);
+    linia->insert(QStringLiteral("y"));
+    EXPECT_EQ(linia->text(), tytul);
+    linia->backspace();
+    linia->insert(QStringLiteral("y"));
+    EXPECT_EQ(linia->text(), tytul.chopped(1));
+    okno->ComboBox3->setEditText(QStringLiteral("krótki"));
+    okno->ComboBox3->setEditText(QString(80, QLatin1Char('z')));
+    EXPECT_EQ(okno->ComboBox3->currentText(), QString(70, QLatin1Char('z')));
+}
+
 TEST_F(SplitPaymentOknaTest, MissingDataShowsAMessageAndMovesTheFocus) {
     struct Przypadek {
         QLineEdit* TFrmMain::*pole;

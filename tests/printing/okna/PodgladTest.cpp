@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace kw {
@@ -38,13 +39,14 @@ TEST_F(Podglad, ScreenResolutionMakesSixHundredUnitsOneInchWithoutMargins) {
     EXPECT_EQ(linie[0].p2, QPoint(96, 0));
 }
 
-TEST_F(Podglad, WindowShowsTheTemplateInColourAndClosesOnEsc) {
+TEST_F(Podglad, WindowFillsTheScreenShowsTheTemplateInColourAndClosesOnEsc) {
     u.DrukujKolor = false;
     const QString wzor = Wzor({"REC,0,0,600,600,SOL,12,RED"});
     test::ScriptedModals okna;
     okna.on("kw::TPodgladFrm", [](QDialog& okno) {
         EXPECT_EQ(okno.windowTitle(), QStringLiteral("Uproszczony podgląd wydruku"));
         EXPECT_TRUE(okno.windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(okno.geometry(), okno.screen()->availableGeometry());
         okno.resize(300, 300);
         QImage obraz(300, 300, QImage::Format_RGB32);
         obraz.fill(Qt::white);

@@ -16,7 +16,7 @@ const QString Okno = QStringLiteral("kw::TFrmUstaw");
 const QString PytanieNiePokazuj = QStringLiteral("Wyłączenie pojawiania się w przyszłości\r\n"
                                                  "okna z ustawieniami dla drukarki igłowej.\r\n"
                                                  "Czy jesteś pewien, że parametry drukarki\r\n"
-                                                 "ustawione są popranie ?");
+                                                 "ustawione są poprawnie ?");
 
 template <typename T> T* Kontrolka(QDialog& okno, const char* nazwa) {
     T* kontrolka = okno.findChild<T*>(QString::fromLatin1(nazwa));

@@ -7,6 +7,9 @@
 #include "support/TempDir.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
+#include <set>
 #include <utility>
 
 namespace kw {
@@ -113,6 +117,25 @@ TEST_F(WybierzWzorTest, ListsTheTemplatesOfTheKindWithItsCaption) {
             EXPECT_EQ(shown.size(), 9);
         EXPECT_EQ(caption, c.caption);
     }
+}
+
+TEST_F(WybierzWzorTest, TheListShowsWholeShippedNamesAtOneWidth) {
+    const QDir dist(QStringLiteral(KW_SOURCE_DIR "/dist"));
+    for (const QString& n : dist.entryList({QStringLiteral("*.wz?")}, QDir::Files))
+        QFile::copy(dist.filePath(n), dir.file(n));
+    wybierz(QString(), [&](QDialog& okno) {
+        TFrmDrukuj& d = dialog(okno);
+        d.show();
+        std::set<int> szerokosci;
+        for (int i = -1; i < d.FileListBox1->count(); ++i) {
+            d.FileListBox1->setCurrentRow(i);
+            QCoreApplication::processEvents();
+            szerokosci.insert(d.FileListBox1->width());
+            EXPECT_LE(d.FileListBox1->sizeHintForColumn(0), d.FileListBox1->viewport()->width());
+        }
+        EXPECT_EQ(szerokosci.size(), 1u);
+        return anuluj(okno);
+    });
 }
 
 TEST_F(WybierzWzorTest, GifModeCreatesInsteadOfPrinting) {

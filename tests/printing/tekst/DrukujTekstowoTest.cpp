@@ -99,11 +99,14 @@ TEST_F(DrukujTekstowoTest, ThePrintRoutineHandsADotMatrixTemplateToTheTextMode) 
     EXPECT_EQ(zadanie->toHex(' '), oczekiwane.toHex(' '));
 }
 
-TEST_F(DrukujTekstowoTest, NoDotMatrixStreamGoesIntoAPdfFile) {
+TEST_F(DrukujTekstowoTest, NoDotMatrixStreamGoesIntoAPdfFileAndTheUserIsTold) {
     DrukarkaPdf pdf(dir.file(QStringLiteral("x.pdf")));
+    boxes.expect(QStringLiteral("Nie można drukować formularza dla drukarki igłowej do pliku."),
+                 QStringLiteral(" INFORMACJA"));
     EXPECT_FALSE(
         DrukujPrzel(Wzor("a\r\n"), {przelew, ustawienia, QString()}, pdf, {ustaw, &boxes}));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("x.pdf"))));
+    EXPECT_EQ(pytanOUstawienia, 0);
 }
 
 TEST_F(DrukujTekstowoTest, CancelWritesNothing) {
