@@ -3,6 +3,7 @@
 #include "platform/Pytania.h"
 #include "printing/PainterCanvas.h"
 #include "printing/PlikWzoru.h"
+#include "printing/tekst/WydrukTekstowy.h"
 
 #include <QImage>
 #include <QPainter>
@@ -54,19 +55,25 @@ private:
     std::vector<ObcietaTresc> obciete_;
 };
 
-} // namespace
-
-std::vector<ObcietaTresc> ObcieteNazwyITytuly(const QString& wzor, const ZrodloWydruku& zrodlo) {
-    if (CzyWzorIglowy(wzor))
-        return {};
+void SprawdzRysunek(const QString& wzor, const ZrodloWydruku& zrodlo,
+                    const ZglaszanieObciec& zglos) {
     QImage obraz(1, 1, QImage::Format_RGB32);
     QPainter painter(&obraz);
     PainterCanvas canvas(&painter,
                          {Rozdzielczosc, Rozdzielczosc, Rozdzielczosc, QSize(7016, 4961), false},
                          [&painter] { return &painter; });
+    RysujPrzelew(canvas, CzytajWzor(wzor), wzor, zrodlo, PolitykaWzoru::Wydruk(), zglos);
+}
+
+} // namespace
+
+std::vector<ObcietaTresc> ObcieteNazwyITytuly(const QString& wzor, const ZrodloWydruku& zrodlo) {
     Zbior zbior;
-    RysujPrzelew(canvas, CzytajWzor(wzor), wzor, zrodlo, PolitykaWzoru::Wydruk(),
-                 [&zbior](const ObcietePole& pole) { zbior.Dodaj(pole); });
+    const ZglaszanieObciec zglos = [&zbior](const ObcietePole& pole) { zbior.Dodaj(pole); };
+    if (CzyWzorIglowy(wzor))
+        SprawdzWydrukTekstowy(wzor, zrodlo, zglos);
+    else
+        SprawdzRysunek(wzor, zrodlo, zglos);
     return zbior.Wynik();
 }
 

@@ -14,8 +14,8 @@ struct ObcietaTresc {
     QStringList wydrukowane;
 };
 
-// The names, addresses and titles of the transfer that the graphic template cuts, one entry a
-// field, in the order they are drawn. Nothing for a dot-matrix template. Throws BladWzoru.
+// The names, addresses and titles of the transfer that the template cuts, one entry a field, in
+// the order they are printed. Throws BladWzoru.
 std::vector<ObcietaTresc> ObcieteNazwyITytuly(const QString& wzor, const ZrodloWydruku& zrodlo);
 
 // Shows what will be cut and asks `pytanie`; true when nothing is cut or the answer is "Tak".

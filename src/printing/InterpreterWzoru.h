@@ -2,6 +2,7 @@
 
 #include "printing/Canvas.h"
 #include "printing/KoloryWzoru.h"
+#include "printing/ObcietePole.h"
 #include "printing/PolitykaWzoru.h"
 #include "printing/WyborFormularzy.h"
 #include "przelew/Ustawienia.h"
@@ -14,13 +15,6 @@ namespace kw {
 
 // The text a field code prints for the transfer in hand.
 using WartosciPol = std::function<QString(const QString& kod)>;
-
-// A field whose text did not fit where the template draws it, and what was drawn of it.
-struct ObcietePole {
-    QString kod;
-    QStringList wydrukowane; // row by row
-};
-using ZglaszanieObciec = std::function<void(const ObcietePole&)>;
 
 // Draws the lines of a graphic template on a canvas. A number that is not an integer throws
 // BladWzoru naming the file, the line and the field; what was drawn so far stays drawn.

@@ -200,6 +200,21 @@ TEST(Formularze, WhatDoesNotFitIsShownBeforePrintingAndNoGoesBack) {
     EXPECT_TRUE(PotwierdzObciecia(skrocony, zrodlo, PytanieWydruku, zadnych));
 }
 
+TEST(Formularze, DotMatrixFormsTellWhatTheirFieldsCut) {
+    const TTransfer t = PelnyPrzelew();
+    Ustawienia u = UstawieniaPelne();
+    const std::vector<ObcietaTresc> obciete = ObcieteNazwyITytuly(
+        QStringLiteral(KW_SOURCE_DIR "/dist/Przelew ogólny - drukarka igłowa.wzo"),
+        ZrodloWydruku{t, u, QString()});
+    ASSERT_EQ(obciete.size(), 3u);
+    EXPECT_EQ(obciete[0].nazwa, QStringLiteral("Nazwa wierzyciela"));
+    EXPECT_EQ(obciete[0].wydrukowane, (QStringList{t.NAZWAW1.left(27), t.NAZWAW2.left(27)}));
+    EXPECT_EQ(obciete[1].nazwa, QStringLiteral("Nazwa dłużnika"));
+    EXPECT_EQ(obciete[1].wydrukowane, (QStringList{t.NAZWAD1.left(27), t.NAZWAD2.left(27)}));
+    EXPECT_EQ(obciete[2].nazwa, QStringLiteral("Tytułem"));
+    EXPECT_EQ(obciete[2].wydrukowane, (QStringList{t.TYTULEM1.left(27), t.TYTULEM2.left(27)}));
+}
+
 TEST(Formularze, EachFormRendersToAPicture) {
     const TTransfer t = PelnyPrzelew();
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("formularze"));
