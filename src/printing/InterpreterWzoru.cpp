@@ -219,13 +219,13 @@ void InterpreterWzoru::Tex(const QStringList& pola) {
     const QPoint poczatek(X(x1), Y(y1));
     if (!tekst.isEmpty()) {
         canvas_.tekstWRamce(QRect(poczatek, QPoint(X(x2), Y(y2)) - QPoint(1, 1)), poczatek, tekst);
-        ObetnijTex(pole, tekst, X(x2) - poczatek.x());
+        ZglosObcietyTex(pole, tekst, X(x2) - poczatek.x());
     }
     czcionka_.kolor = Qt::black;
     canvas_.ustawCzcionke(czcionka_);
 }
 
-void InterpreterWzoru::ObetnijTex(const QString& pole, const QString& tekst, int szerokosc) {
+void InterpreterWzoru::ZglosObcietyTex(const QString& pole, const QString& tekst, int szerokosc) {
     if (!zglosObciecie_ || CzyLiteral(pole) || canvas_.szerokoscTekstu(tekst) <= szerokosc)
         return;
     QString widoczny = tekst;

@@ -35,7 +35,7 @@ private:
     void Tex(const QStringList& pola);
     void Txt(const QStringList& pola);
     void RysujSiatke(const QStringList& wiersze, QPoint start, QPoint krok);
-    void ObetnijTex(const QString& pole, const QString& tekst, int szerokosc);
+    void ZglosObcietyTex(const QString& pole, const QString& tekst, int szerokosc);
     void Lin(const QStringList& pola);
     void Rec(const QStringList& pola);
     void Rcw(const QStringList& pola);

@@ -1,22 +1,10 @@
 #include "printing/LamanieWierszy.h"
 
+#include "printing/TekstyWydruku.h"
+
 namespace kw {
 
 namespace {
-
-QString BezSpacjiNaKoncu(const QString& tekst) {
-    qsizetype n = tekst.size();
-    while (n > 0 && tekst.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return tekst.left(n);
-}
-
-QString BezSpacjiNaPoczatku(const QString& tekst) {
-    qsizetype i = 0;
-    while (i < tekst.size() && tekst.at(i) == QLatin1Char(' '))
-        ++i;
-    return tekst.mid(i);
-}
 
 // Where the first row of `tekst` ends: the last word boundary within `kolumny` characters.
 qsizetype KoniecWiersza(const QString& tekst, qsizetype kolumny) {
@@ -45,7 +33,7 @@ Lamanie PodzielNaZnaki(const QString& tekst, int kolumny, int wiersze) {
 
 Lamanie PodzielNaWyrazy(const QString& tekst, int kolumny, int wiersze) {
     Lamanie wynik;
-    QString reszta = BezSpacjiNaKoncu(BezSpacjiNaPoczatku(tekst));
+    QString reszta = Przytnij(tekst);
     if (kolumny <= 0 || wiersze <= 0)
         return {{}, reszta.isEmpty()};
     while (!reszta.isEmpty()) {
@@ -55,8 +43,8 @@ Lamanie PodzielNaWyrazy(const QString& tekst, int kolumny, int wiersze) {
         }
         const qsizetype koniec =
             reszta.size() <= kolumny ? reszta.size() : KoniecWiersza(reszta, kolumny);
-        wynik.wiersze << BezSpacjiNaKoncu(reszta.left(koniec));
-        reszta = BezSpacjiNaPoczatku(reszta.mid(koniec));
+        wynik.wiersze << PrzytnijPrawo(reszta.left(koniec));
+        reszta = PrzytnijLewo(reszta.mid(koniec));
     }
     return wynik;
 }
