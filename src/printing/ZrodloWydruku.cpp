@@ -1,5 +1,6 @@
 #include "printing/ZrodloWydruku.h"
 
+#include "printing/InterpreterWzoru.h"
 #include "printing/WartoscPola.h"
 
 namespace kw {

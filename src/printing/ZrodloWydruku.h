@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printing/Canvas.h"
-#include "printing/InterpreterWzoru.h"
+#include "printing/ObcietePole.h"
 #include "printing/PolitykaWzoru.h"
 #include "przelew/TTransfer.h"
 #include "przelew/Ustawienia.h"
