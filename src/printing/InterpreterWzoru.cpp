@@ -1,6 +1,7 @@
 #include "printing/InterpreterWzoru.h"
 
 #include "printing/BladWzoru.h"
+#include "printing/LamanieWierszy.h"
 #include "printing/PolaWzoru.h"
 #include "przelew/zasady/Kwota.h"
 
@@ -72,6 +73,17 @@ bool ZaczynaSieOd(const QString& linia, QLatin1String kod) {
     return linia.left(3).toUpper() == kod;
 }
 
+bool CzyLiteral(const QString& pole) {
+    return pole.startsWith(QLatin1Char('"'));
+}
+
+// The optional last field of TXT: "WYR" breaks the text at word boundaries.
+Lamanie PodzielTresc(const QString& tekst, int kolumny, int wiersze, const QString& tryb) {
+    if (tryb.compare(QLatin1String("WYR"), Qt::CaseInsensitive) == 0)
+        return PodzielNaWyrazy(tekst, kolumny, wiersze);
+    return PodzielNaZnaki(tekst, kolumny, wiersze);
+}
+
 } // namespace
 
 InterpreterWzoru::InterpreterWzoru(Canvas& canvas, const Ustawienia& ustawienia,
@@ -86,7 +98,7 @@ InterpreterWzoru::InterpreterWzoru(Canvas& canvas, const Ustawienia& ustawienia,
 void InterpreterWzoru::Wykonaj(const QStringList& linie) {
     canvas_.ustawPioro(pioro_);
     canvas_.ustawCzcionke(czcionka_);
-    canvas_.ustawWypelnienie(std::nullopt);
+    UstawWypelnienie(std::nullopt);
     if (polityka_.wyborFormularzy)
         WykonajWydruk(linie);
     else
@@ -152,7 +164,7 @@ int InterpreterWzoru::Liczba(const QStringList& pola, int n) const {
 }
 
 QString InterpreterWzoru::Tresc(const QString& pole) const {
-    if (pole.startsWith(QLatin1Char('"')))
+    if (CzyLiteral(pole))
         return pole.mid(1, pole.size() - 2);
     return wartosci_ ? wartosci_(pole) : QString();
 }
@@ -202,13 +214,24 @@ void InterpreterWzoru::Tex(const QStringList& pola) {
     UstawCzcionke(pola, 5, rozmiar);
     czcionka_.kolor = KolorWzoru(Pole(pola, 8), trybKoloru_, true).value_or(QColor(Qt::black));
     canvas_.ustawCzcionke(czcionka_);
-    const QString pole = Pole(pola, 9);
-    const QString tekst = Tresc(polityka_.przycinajTrescTex ? pole.trimmed() : pole);
+    const QString pole = polityka_.przycinajTrescTex ? Pole(pola, 9).trimmed() : Pole(pola, 9);
+    const QString tekst = Tresc(pole);
     const QPoint poczatek(X(x1), Y(y1));
-    if (!tekst.isEmpty())
+    if (!tekst.isEmpty()) {
         canvas_.tekstWRamce(QRect(poczatek, QPoint(X(x2), Y(y2)) - QPoint(1, 1)), poczatek, tekst);
+        ZglosObcietyTex(pole, tekst, X(x2) - poczatek.x());
+    }
     czcionka_.kolor = Qt::black;
     canvas_.ustawCzcionke(czcionka_);
+}
+
+void InterpreterWzoru::ZglosObcietyTex(const QString& pole, const QString& tekst, int szerokosc) {
+    if (!zglosObciecie_ || CzyLiteral(pole) || canvas_.szerokoscTekstu(tekst) <= szerokosc)
+        return;
+    QString widoczny = tekst;
+    while (!widoczny.isEmpty() && canvas_.szerokoscTekstu(widoczny) > szerokosc)
+        widoczny.chop(1);
+    zglosObciecie_({pole, {widoczny}});
 }
 
 void InterpreterWzoru::Txt(const QStringList& pola) {
@@ -217,16 +240,25 @@ void InterpreterWzoru::Txt(const QStringList& pola) {
               rozmiar = Liczba(pola, 9);
     UstawCzcionke(pola, 7, rozmiar);
     canvas_.ustawCzcionke(czcionka_);
-    if (kolumny <= 0 || wiersze <= 0)
-        return;
-    const QString tekst = Tresc(Pole(pola, 10));
-    const qsizetype ile = std::min<std::int64_t>(tekst.size(), std::int64_t{kolumny} * wiersze);
-    for (qsizetype k = 0; k < ile; ++k) {
-        const std::int64_t wiersz = k / kolumny, kolumna = k % kolumny;
-        const QPoint p(Ogranicz(std::int64_t{X(x)} + DX(kolumna * krokX)),
-                       Ogranicz(std::int64_t{Y(y)} + DY(wiersz * krokY)));
-        canvas_.tekst(p, tekst.mid(k, 1));
+    const QString pole = Pole(pola, 10);
+    const Lamanie lamanie = PodzielTresc(Tresc(pole), kolumny, wiersze, Pole(pola, 11));
+    RysujSiatke(lamanie.wiersze, QPoint(x, y), QPoint(krokX, krokY));
+    if (zglosObciecie_ && !lamanie.calosc && !CzyLiteral(pole))
+        zglosObciecie_({pole, lamanie.wiersze});
+}
+
+// A character's opaque background would cover the lines of its box, so the grid is see-through.
+void InterpreterWzoru::RysujSiatke(const QStringList& wiersze, QPoint start, QPoint krok) {
+    const std::optional<QColor> wypelnienie = wypelnienie_;
+    UstawWypelnienie(std::nullopt);
+    for (qsizetype w = 0; w < wiersze.size(); ++w) {
+        const int y = Ogranicz(std::int64_t{Y(start.y())} + DY(std::int64_t{w} * krok.y()));
+        for (qsizetype k = 0; k < wiersze.at(w).size(); ++k) {
+            const int x = Ogranicz(std::int64_t{X(start.x())} + DX(std::int64_t{k} * krok.x()));
+            canvas_.tekst(QPoint(x, y), wiersze.at(w).mid(k, 1));
+        }
     }
+    UstawWypelnienie(wypelnienie);
 }
 
 std::pair<QPoint, QPoint> InterpreterWzoru::PioroIRogi(const QStringList& pola, bool znaClr) {
@@ -239,6 +271,24 @@ std::pair<QPoint, QPoint> InterpreterWzoru::PioroIRogi(const QStringList& pola, 
 void InterpreterWzoru::CzarnePioro() {
     pioro_.kolor = Qt::black;
     canvas_.ustawPioro(pioro_);
+}
+
+void InterpreterWzoru::UstawWypelnienie(std::optional<QColor> kolor) {
+    wypelnienie_ = kolor;
+    canvas_.ustawWypelnienie(kolor);
+}
+
+// The white inside belongs to the boxes alone: the fill and the line style in effect come back.
+void InterpreterWzoru::WypelnijKratki(QPoint rog1, QPoint rog2) {
+    const std::optional<QColor> wypelnienie = wypelnienie_;
+    const Pioro pioro = pioro_;
+    UstawWypelnienie(QColor(Qt::white));
+    pioro_.styl = StylLinii::Brak;
+    canvas_.ustawPioro(pioro_);
+    canvas_.prostokat(rog1, rog2);
+    pioro_ = pioro;
+    canvas_.ustawPioro(pioro_);
+    UstawWypelnienie(wypelnienie);
 }
 
 void InterpreterWzoru::Lin(const QStringList& pola) {
@@ -254,12 +304,12 @@ void InterpreterWzoru::Prostokat(const QStringList& pola, bool znaClr) {
 }
 
 void InterpreterWzoru::Rec(const QStringList& pola) {
-    canvas_.ustawWypelnienie(std::nullopt);
+    UstawWypelnienie(std::nullopt);
     Prostokat(pola, true);
 }
 
 void InterpreterWzoru::Rcw(const QStringList& pola) {
-    canvas_.ustawWypelnienie(KolorCieniowania);
+    UstawWypelnienie(KolorCieniowania);
     Prostokat(pola, polityka_.clrWRcw);
 }
 
@@ -270,15 +320,10 @@ void InterpreterWzoru::Kra(const QStringList& pola) {
         return;
     const int ile = std::min(kratki, NajwiecejKratek);
     const int lewo = X(x), gora = Y(y), dol = Ogranicz(std::int64_t{gora} + DY(wysokosc));
-    if (ustawienia_.Cieniowanie) {
-        canvas_.ustawWypelnienie(QColor(Qt::white));
-        pioro_.styl = StylLinii::Brak;
-        canvas_.ustawPioro(pioro_);
-        const int prawo = Ogranicz(lewo + std::int64_t{ile} * DX(szerokoscKratki));
-        canvas_.prostokat(QPoint(lewo + 1, gora + 1), QPoint(prawo, dol));
-    }
-    UstawPioro(Pole(pola, 6), SzerokoscLinii(szerokosc), Pole(pola, 8), false);
     const int prawo = Ogranicz(std::int64_t{lewo} + DX(std::int64_t{ile} * szerokoscKratki));
+    if (ustawienia_.Cieniowanie)
+        WypelnijKratki(QPoint(lewo + 1, gora + 1), QPoint(prawo, dol));
+    UstawPioro(Pole(pola, 6), SzerokoscLinii(szerokosc), Pole(pola, 8), false);
     canvas_.linia(QPoint(lewo, gora), QPoint(prawo, gora));
     canvas_.linia(QPoint(lewo, dol), QPoint(prawo, dol));
     for (int k = 0; k <= ile; ++k) {

@@ -2,6 +2,7 @@
 
 #include "printing/Canvas.h"
 #include "printing/KoloryWzoru.h"
+#include "printing/ObcietePole.h"
 #include "printing/PolitykaWzoru.h"
 #include "printing/WyborFormularzy.h"
 #include "przelew/Ustawienia.h"
@@ -23,6 +24,8 @@ public:
                      WartosciPol wartosci, QString plik);
 
     void Wykonaj(const QStringList& linie);
+    // Told about every field code whose text TEX or TXT cuts.
+    void ZglaszajObciecia(ZglaszanieObciec zglos) { zglosObciecie_ = std::move(zglos); }
 
 private:
     void WykonajWydruk(const QStringList& linie);
@@ -31,6 +34,8 @@ private:
 
     void Tex(const QStringList& pola);
     void Txt(const QStringList& pola);
+    void RysujSiatke(const QStringList& wiersze, QPoint start, QPoint krok);
+    void ZglosObcietyTex(const QString& pole, const QString& tekst, int szerokosc);
     void Lin(const QStringList& pola);
     void Rec(const QStringList& pola);
     void Rcw(const QStringList& pola);
@@ -45,6 +50,8 @@ private:
     // Sets the pen of LIN, REC and RCW and gives their two corners in pixels.
     std::pair<QPoint, QPoint> PioroIRogi(const QStringList& pola, bool znaClr);
     void CzarnePioro();
+    void UstawWypelnienie(std::optional<QColor> kolor);
+    void WypelnijKratki(QPoint rog1, QPoint rog2);
     void UstawMarginesy(int gornyMm, int lewyMm);
 
     int DX(std::int64_t v) const;
@@ -60,11 +67,13 @@ private:
     QString plik_;
     TrybKoloru trybKoloru_;
     WyborFormularzy wybor_;
+    ZglaszanieObciec zglosObciecie_;
 
     int numerWiersza_ = 0;
     int marginesX_ = 0, marginesY_ = 0;
     int przesuniecie_ = 0;
     Pioro pioro_;
+    std::optional<QColor> wypelnienie_;
     Czcionka czcionka_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/KursorKlepsydry.h"
 #include "platform/Pytania.h"
 #include "printing/BladWzoru.h"
+#include "printing/DopasowanieWzoru.h"
 #include "printing/DrukujPrzel.h"
 #include "printing/EksportGif.h"
 #include "printing/ObrazStrony.h"
@@ -41,9 +42,11 @@ WynikWydruku przejdz(const ZrodloWydruku& zrodlo, const QString& rodzaj,
         pytania.Pokaz(droga.brakWzoru);
         return {StanWydruku::Nieudany, droga.brakWzoru.tekst, wynik.opcje};
     }
-    KursorKlepsydry klepsydra;
-    uczestnik.PrzedRysowaniem();
     try {
+        if (!PotwierdzObciecia(*wzor, zrodlo, droga.pytanie, pytania))
+            return anulowany();
+        KursorKlepsydry klepsydra;
+        uczestnik.PrzedRysowaniem();
         if (!droga.wykonaj(*wzor))
             return wynik;
     } catch (const BladWzoru& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/Canvas.h"
+#include "printing/ObcietePole.h"
 #include "printing/PolitykaWzoru.h"
 #include "przelew/TTransfer.h"
 #include "przelew/Ustawienia.h"
@@ -19,6 +20,6 @@ struct ZrodloWydruku {
 
 // Interprets the template's lines for the transfer on the canvas.
 void RysujPrzelew(Canvas& canvas, const QStringList& linie, const QString& wzor,
-                  const ZrodloWydruku& zrodlo, PolitykaWzoru polityka);
+                  const ZrodloWydruku& zrodlo, PolitykaWzoru polityka, ZglaszanieObciec zglos = {});
 
 } // namespace kw

@@ -1,34 +1,41 @@
+#include "printing/DopasowanieWzoru.h"
 #include "printing/ObrazStrony.h"
 #include "printing/PlikWzoru.h"
 #include "printing/PolaWzoru.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/WartoscPola.h"
+#include "printing/dialog/KontrolaWydruku.h"
 #include "przelew/zasady/NumerKonta.h"
+#include "support/ScriptedQuestions.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kw {
 namespace {
 
-// The widest transfer a form has to hold: 27-character names and 26-digit accounts.
+// The longest transfer the main window takes: names of 40, addresses of 50 and titles of 70
+// characters, and 26-digit accounts.
 TTransfer PelnyPrzelew() {
     TTransfer t;
-    t.NAZWAW1 = QStringLiteral("SPÓŁDZIELNIA MLECZARSKA WWW");
-    t.NAZWAW2 = QStringLiteral("ŻÓŁTE ŁĄKI MMMMMMMMMMMMMMMM");
-    t.ADRESW = QStringLiteral("ul. Wielkopolska 125, 00-950 Warszawa");
+    t.NAZWAW1 = QStringLiteral("PRZEDSIĘBIORSTWO PRODUKCYJNO-HANDLOWE ŻW");
+    t.NAZWAW2 = QStringLiteral("SPÓŁKA KOMANDYTOWA ODDZIAŁ W ŁODZI ŻYTNA");
+    t.ADRESW = QStringLiteral("ul. Wielkopolska 125 m 17, 00-950 Warszawa-Wawer W");
     t.KONTOW = GenerujRachunek(QStringLiteral("101010230000261395100000"));
-    t.NAZWAD1 = QStringLiteral("PRZEDSIĘBIORSTWO HANDLOWE W");
-    t.NAZWAD2 = QStringLiteral("MAŁGORZATA WĘGRZYNOWSKA-MMM");
-    t.ADRESD = QStringLiteral("ul. Długa 15 m 27, 30-001 Kraków");
+    t.NAZWAD1 = QStringLiteral("MAŁGORZATA WĘGRZYNOWSKA-ŁUKASZEWICZ FIRM");
+    t.NAZWAD2 = QStringLiteral("USŁUGOWO-HANDLOWA MAŁGOSIA WĘGRZYNOWSKAW");
+    t.ADRESD = QStringLiteral("ul. Długa 15 m 27, 30-001 Kraków-Nowa Huta Bieżanó");
     t.KONTOD = QStringLiteral("83 1010 1023 0000 2613 9510 0000");
     t.NIPD = QStringLiteral("123-456-32-18");
     t.KWOTA = Kwota::zGroszy(123456789012);
     t.DATAP = QDate(2026, 12, 12);
-    t.TYTULEM1 = QStringLiteral("FAKTURA VAT NR 2026/12/0001");
-    t.TYTULEM2 = QStringLiteral("ZA DOSTAWĘ MLEKA W GRUDNIUW");
+    t.TYTULEM1 =
+        QStringLiteral("FAKTURA VAT NR 2026/12/0001 ZA DOSTAWĘ MLEKA I ŚMIETANY W GRUDNIU 2026");
+    t.TYTULEM2 =
+        QStringLiteral("ORAZ ZA TRANSPORT WŁASNY Z MAGAZYNU W ŁODZI DO SKLEPÓW ZGIERZU ŁĘCZYCY");
     t.TYP_IDENTD_PODAT = QStringLiteral("N - NIP");
     t.IDENTYFIKD_PODAT = QStringLiteral("12345678901234");
     t.OKRES = QStringLiteral("26D0205");
@@ -61,6 +68,20 @@ QStringList Wzory() {
     return wzory;
 }
 
+// The boxes of the template's KRA lines in pixels at 600 dpi without margins.
+std::vector<QRect> Kratki(const QStringList& linie) {
+    std::vector<QRect> kratki;
+    for (const QString& linia : linie) {
+        if (KodKomendy(linia) != QLatin1String("KRA"))
+            continue;
+        const QStringList p = PodzielNaPola(linia);
+        const int x = p[1].toInt(), y = p[2].toInt(), w = p[3].toInt(), h = p[4].toInt();
+        for (int k = 0; k < p[5].toInt(); ++k)
+            kratki.emplace_back(QPoint(x + k * w, y), QSize(w, h));
+    }
+    return kratki;
+}
+
 QFont CzcionkaNa600(const Czcionka& c) {
     QFont f(c.nazwa);
     f.setPixelSize(c.rozmiar * 600 / 72);
@@ -83,18 +104,31 @@ TEST(Formularze, HeaderIsThreeLinesOfDescriptionAndATwoCharacterCode) {
     }
 }
 
-// Every text drawn in a box fits the box; one character per box never leaves the form.
-TEST(Formularze, TextsOfTheWidestTransferStayInsideTheirBoxes) {
+bool WKratce(const std::vector<QRect>& kratki, const QRect& znak) {
+    return std::any_of(kratki.begin(), kratki.end(),
+                       [&znak](const QRect& k) { return k.contains(znak); });
+}
+
+// Every text drawn in a box fits the box; every character of a grid lies inside one box.
+TEST(Formularze, TextsOfTheLongestTransferStayInsideTheirBoxes) {
     const TTransfer t = PelnyPrzelew();
     for (const QString& wzor : Wzory()) {
+        const std::string nazwa = QFileInfo(wzor).fileName().toStdString();
         Ustawienia u = UstawieniaPelne();
         RecordingCanvas canvas(600, 600);
         ZrodloWydruku zrodlo{t, u, QString()};
-        RysujPrzelew(canvas, CzytajWzor(wzor), wzor, zrodlo, PolitykaWzoru::Wydruk());
+        const QStringList linie = CzytajWzor(wzor);
+        RysujPrzelew(canvas, linie, wzor, zrodlo, PolitykaWzoru::Wydruk());
+        const std::vector<QRect> kratki = Kratki(linie);
         int znaki = 0;
         for (const OperacjaRysowania& op : canvas.operacje()) {
             if (op.rodzaj == OperacjaRysowania::Rodzaj::Tekst) {
                 ++znaki;
+                const QFontMetrics m(CzcionkaNa600(op.czcionka));
+                const QRect znak(op.p1, QSize(m.horizontalAdvance(op.tekst), m.height()));
+                EXPECT_TRUE(op.tekst == QLatin1String(" ") || WKratce(kratki, znak))
+                    << nazwa << ": " << op.tekst.toStdString() << " at " << op.p1.x() << ","
+                    << op.p1.y();
                 continue;
             }
             if (op.rodzaj != OperacjaRysowania::Rodzaj::TekstWRamce)
@@ -109,6 +143,76 @@ TEST(Formularze, TextsOfTheWidestTransferStayInsideTheirBoxes) {
             EXPECT_GT(znaki, 27 * 4 + 26) << wzor.toStdString();
         }
     }
+}
+
+// Two lines of a name or title that fit two rows of 27 boxes only once broken at words reach
+// paper whole on every form that has the field.
+TEST(Formularze, BothLinesOfNamesAndTitlesFillTheTwoRowsOfBoxes) {
+    TTransfer t = PelnyPrzelew();
+    t.NAZWAW1 = QStringLiteral("DRUGI URZĄD SKARBOWY WARSZAWA-");
+    t.NAZWAW2 = QStringLiteral("ŚRÓDMIEŚCIE");
+    t.NAZWAD1 = QStringLiteral("PRZEDSIĘBIORSTWO HANDLOWE JAN");
+    t.NAZWAD2 = QStringLiteral("KOWALSKI SPÓŁKA JAWNA");
+    t.TYTULEM1 = QStringLiteral("FAKTURA VAT NR 2026/12/0001 ZA");
+    t.TYTULEM2 = QStringLiteral("DOSTAWĘ MLEKA W GRUDNIU");
+    const auto bezSpacji = [](QString s) { return s.remove(QLatin1Char(' ')); };
+    for (const QString& wzor : Wzory()) {
+        if (wzor.endsWith(QLatin1String(".kop")))
+            continue;
+        const std::string nazwa = QFileInfo(wzor).fileName().toStdString();
+        Ustawienia u = UstawieniaPelne();
+        const ZrodloWydruku zrodlo{t, u, QString()};
+        RecordingCanvas canvas(600, 600);
+        RysujPrzelew(canvas, CzytajWzor(wzor), wzor, zrodlo, PolitykaWzoru::Wydruk());
+        const QString wydruk = bezSpacji(canvas.teksty().join(QString()));
+        QStringList pola{t.NAZWAW1 + t.NAZWAW2, t.NAZWAD1 + t.NAZWAD2};
+        if (!wzor.endsWith(QLatin1String(".wzp")))
+            pola << t.TYTULEM1 + t.TYTULEM2;
+        for (const QString& pole : pola)
+            EXPECT_TRUE(wydruk.contains(bezSpacji(pole))) << nazwa << ": " << pole.toStdString();
+        EXPECT_TRUE(ObcieteNazwyITytuly(wzor, zrodlo).empty()) << nazwa;
+    }
+}
+
+TEST(Formularze, WhatDoesNotFitIsShownBeforePrintingAndNoGoesBack) {
+    const TTransfer t = PelnyPrzelew();
+    Ustawienia u = UstawieniaPelne();
+    const ZrodloWydruku zrodlo{t, u, QString()};
+    const QString wzor =
+        QStringLiteral(KW_SOURCE_DIR "/dist/Przelew ogólny BR - 4 na stronie A4.wzo");
+    const QString pytanie = QStringLiteral(
+        "Tekst nie mieści się w polach formularza i zostanie obcięty.\r\n"
+        "\r\nNazwa wierzyciela – na formularzu:\r\nPRZEDSIĘBIORSTWO\r\nPRODUKCYJNO-HANDLOWE ŻW\r\n"
+        "\r\nNazwa dłużnika – na formularzu:\r\nMAŁGORZATA WĘGRZYNOWSKA-\r\n"
+        "ŁUKASZEWICZ FIRM USŁUGOWO-\r\n"
+        "\r\nTytułem – na formularzu:\r\nFAKTURA VAT NR 2026/12/0001\r\n"
+        "ZA DOSTAWĘ MLEKA I ŚMIETANY\r\n"
+        "\r\nCzy mimo to drukować przelew ?");
+    for (const Odpowiedz odpowiedz : {Odpowiedz::Tak, Odpowiedz::Nie}) {
+        test::ScriptedQuestions pytania;
+        pytania.expect(pytanie, QStringLiteral("UWAGA !"), odpowiedz);
+        EXPECT_EQ(PotwierdzObciecia(wzor, zrodlo, PytanieWydruku, pytania),
+                  odpowiedz == Odpowiedz::Tak);
+    }
+    const QString skrocony =
+        QStringLiteral(KW_SOURCE_DIR "/dist/Przelew skrócony BR - 4 na stronie A4.wzo");
+    test::ScriptedQuestions zadnych;
+    EXPECT_TRUE(PotwierdzObciecia(skrocony, zrodlo, PytanieWydruku, zadnych));
+}
+
+TEST(Formularze, DotMatrixFormsTellWhatTheirFieldsCut) {
+    const TTransfer t = PelnyPrzelew();
+    Ustawienia u = UstawieniaPelne();
+    const std::vector<ObcietaTresc> obciete = ObcieteNazwyITytuly(
+        QStringLiteral(KW_SOURCE_DIR "/dist/Przelew ogólny - drukarka igłowa.wzo"),
+        ZrodloWydruku{t, u, QString()});
+    ASSERT_EQ(obciete.size(), 3u);
+    EXPECT_EQ(obciete[0].nazwa, QStringLiteral("Nazwa wierzyciela"));
+    EXPECT_EQ(obciete[0].wydrukowane, (QStringList{t.NAZWAW1.left(27), t.NAZWAW2.left(27)}));
+    EXPECT_EQ(obciete[1].nazwa, QStringLiteral("Nazwa dłużnika"));
+    EXPECT_EQ(obciete[1].wydrukowane, (QStringList{t.NAZWAD1.left(27), t.NAZWAD2.left(27)}));
+    EXPECT_EQ(obciete[2].nazwa, QStringLiteral("Tytułem"));
+    EXPECT_EQ(obciete[2].wydrukowane, (QStringList{t.TYTULEM1.left(27), t.TYTULEM2.left(27)}));
 }
 
 TEST(Formularze, EachFormRendersToAPicture) {

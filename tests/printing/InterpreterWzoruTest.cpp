@@ -1,5 +1,6 @@
 #include "printing/InterpreterWzoru.h"
 #include "printing/BladWzoru.h"
+#include "printing/LamanieWierszy.h"
 #include "printing/PolaWzoru.h"
 #include "printing/RecordingCanvas.h"
 
@@ -13,6 +14,7 @@ using Rodzaj = OperacjaRysowania::Rodzaj;
 struct Przebieg {
     Ustawienia u;
     RecordingCanvas canvas{600, 600};
+    std::vector<ObcietePole> obciete;
 
     Przebieg() { u.DrukujZnaczniki = true; }
 
@@ -21,7 +23,9 @@ struct Przebieg {
             return kod.toUpper() == QLatin1String("WN1") ? QStringLiteral("Jan Kowalski")
                                                          : QString();
         };
-        InterpreterWzoru(canvas, u, p, wartosci, QStringLiteral("/tmp/Przelew.wzo")).Wykonaj(linie);
+        InterpreterWzoru interpreter(canvas, u, p, wartosci, QStringLiteral("/tmp/Przelew.wzo"));
+        interpreter.ZglaszajObciecia([this](const ObcietePole& o) { obciete.push_back(o); });
+        interpreter.Wykonaj(linie);
     }
     std::vector<OperacjaRysowania> Linie() const { return canvas.operacje(Rodzaj::Linia); }
     OperacjaRysowania PierwszyTekst() const { return canvas.operacje(Rodzaj::TekstWRamce).at(0); }
@@ -127,6 +131,71 @@ TEST(InterpreterWzoru, TxtConvertsEachOffsetSeparately) {
     EXPECT_EQ(ops[2].p1, QPoint(1, 0));
 }
 
+TEST(LamanieWierszy, BreaksAtWordBoundariesAndTellsWhetherAllFits) {
+    struct Przypadek {
+        QString tekst;
+        int kolumny, wiersze;
+        QStringList oczekiwane;
+        bool calosc;
+    } przypadki[] = {
+        {"ALA MA KOTA", 6, 2, {"ALA MA", "KOTA"}, true},
+        {"ALA MA KOTA", 5, 3, {"ALA", "MA", "KOTA"}, true},
+        {"  ALA   MA  ", 3, 2, {"ALA", "MA"}, true},
+        {"PRODUKCYJNO-HANDLOWE", 15, 2, {"PRODUKCYJNO-", "HANDLOWE"}, true},
+        {"ABCDEFGH", 4, 2, {"ABCD", "EFGH"}, true},
+        {"WĘGRZYNOWSKA", 5, 3, {"WĘGRZ", "YNOWS", "KA"}, true},
+        {"ABC DEFG", 3, 2, {"ABC", "DEF"}, false},
+        {"SPÓŁKA Z O.O.", 6, 1, {"SPÓŁKA"}, false},
+        {"", 5, 2, {}, true},
+        {"AB", 0, 2, {}, false},
+    };
+    for (const Przypadek& c : przypadki) {
+        const Lamanie l = PodzielNaWyrazy(c.tekst, c.kolumny, c.wiersze);
+        EXPECT_EQ(l.wiersze, c.oczekiwane) << c.tekst.toStdString();
+        EXPECT_EQ(l.calosc, c.calosc) << c.tekst.toStdString();
+    }
+}
+
+TEST(InterpreterWzoru, TxtInWordModeStartsEachRowAtItsFirstBox) {
+    Przebieg p;
+    p.Wykonaj({"TXT,100,200,60,120,8,2,COU,NOR,10,\"ALA MA KOTA\",wyr"});
+    const auto ops = p.canvas.operacje(Rodzaj::Tekst);
+    ASSERT_EQ(ops.size(), 10u);
+    EXPECT_EQ(ops[5].tekst, QStringLiteral("A"));
+    EXPECT_EQ(ops[5].p1, QPoint(100 + 5 * 60, 200));
+    EXPECT_EQ(ops[6].tekst, QStringLiteral("K"));
+    EXPECT_EQ(ops[6].p1, QPoint(100, 320));
+}
+
+// The value of WN1 is "Jan Kowalski"; a recorded character is ten pixels wide.
+TEST(InterpreterWzoru, FieldsThatDoNotFitAreReportedWithWhatIsDrawn) {
+    struct Przypadek {
+        QString linia;
+        QString kod;
+        QStringList wydrukowane;
+    } przypadki[] = {
+        {"TXT,0,0,10,10,5,2,COU,NOR,10,WN1", "WN1", {"Jan K", "owals"}},
+        {"TXT,0,0,10,10,6,2,COU,NOR,10,wn1,WYR", "wn1", {"Jan", "Kowals"}},
+        {"TEX,0,0,60,100,ARI,NOR,10,BLK,WN1", "WN1", {"Jan Ko"}},
+        {"TXT,0,0,10,10,8,2,COU,NOR,10,WN1,WYR", {}, {}},
+        {"TXT,0,0,10,10,12,1,COU,NOR,10,WN1", {}, {}},
+        {"TXT,0,0,10,10,3,1,COU,NOR,10,\"Jan Kowalski\"", {}, {}},
+        {"TEX,0,0,120,100,ARI,NOR,10,BLK,WN1", {}, {}},
+        {"TEX,0,0,60,100,ARI,NOR,10,BLK,\"Jan Kowalski\"", {}, {}},
+    };
+    for (const Przypadek& c : przypadki) {
+        Przebieg p;
+        p.Wykonaj({c.linia});
+        if (c.kod.isEmpty()) {
+            EXPECT_TRUE(p.obciete.empty()) << c.linia.toStdString();
+            continue;
+        }
+        ASSERT_EQ(p.obciete.size(), 1u) << c.linia.toStdString();
+        EXPECT_EQ(p.obciete[0].kod, c.kod);
+        EXPECT_EQ(p.obciete[0].wydrukowane, c.wydrukowane) << c.linia.toStdString();
+    }
+}
+
 TEST(InterpreterWzoru, NonPositiveCountsDrawNothing) {
     Przebieg p;
     p.Wykonaj({"TXT,0,0,10,10,0,2,COU,NOR,10,\"AB\"", "TXT,0,0,10,10,2,-1,COU,NOR,10,\"AB\"",
@@ -161,17 +230,20 @@ TEST(InterpreterWzoru, KraDrawsTopBottomAndCellsPlusOneVerticals) {
     EXPECT_EQ(linie[0].pioro.szerokosc, 1);
 }
 
-TEST(InterpreterWzoru, ShadedKraFillsWhiteFromOnePixelInside) {
+TEST(InterpreterWzoru, ShadedKraFillsItsBoxesWhiteAndLeavesTheStateAsItWas) {
     Przebieg p;
     p.canvas = RecordingCanvas(100, 100);
     p.u.Cieniowanie = true;
-    p.Wykonaj({"KRA,0,0,100,120,3,SOL,6,BLK"});
+    p.Wykonaj({"LIN,0,0,1,1,DAS,1,BLK", "KRA,0,0,100,120,3,XXX,6,BLK",
+               "TEX,0,0,100,100,ARI,NOR,10,BLK,\"A\""});
     const auto prostokaty = p.canvas.operacje(Rodzaj::Prostokat);
     ASSERT_EQ(prostokaty.size(), 1u);
     EXPECT_EQ(prostokaty[0].p1, QPoint(1, 1));
-    EXPECT_EQ(prostokaty[0].p2, QPoint(51, 20)); // 3 × Round(100 / 6)
+    EXPECT_EQ(prostokaty[0].p2, QPoint(50, 20)); // Round(300 / 6): where the lines end
     EXPECT_EQ(prostokaty[0].pioro.styl, StylLinii::Brak);
     EXPECT_EQ(prostokaty[0].wypelnienie, QColor(Qt::white));
+    EXPECT_EQ(p.Linie().back().pioro.styl, StylLinii::Kreskowa);
+    EXPECT_EQ(p.PierwszyTekst().wypelnienie, std::nullopt);
 }
 
 TEST(InterpreterWzoru, FillDecidesWhetherTextIsOpaque) {
@@ -183,7 +255,7 @@ TEST(InterpreterWzoru, FillDecidesWhetherTextIsOpaque) {
     const auto ops = p.canvas.operacje();
     EXPECT_EQ(ops[0].wypelnienie, QColor(238, 209, 202));
     EXPECT_EQ(ops[1].wypelnienie, QColor(238, 209, 202));
-    EXPECT_EQ(ops[2].wypelnienie, QColor(238, 209, 202));
+    EXPECT_EQ(ops[2].wypelnienie, std::nullopt) << "a character never covers its box";
     EXPECT_EQ(ops[3].wypelnienie, std::nullopt);
     EXPECT_EQ(ops[4].wypelnienie, std::nullopt);
 }
@@ -202,10 +274,10 @@ TEST(InterpreterWzoru, LineStyleCarriesOverUntilACodeMatches) {
         StylLinii oczekiwany;
     };
     const std::vector<Przypadek> przypadki{
-        {"shaded KRA leaves no outline",
+        {"shaded KRA keeps the previous style",
          true,
          {"LIN,0,0,1,1,DAS,1,BLK", "KRA,0,0,10,10,1,XXX,1,BLK"},
-         StylLinii::Brak},
+         StylLinii::Kreskowa},
         {"unshaded KRA keeps the previous style",
          false,
          {"LIN,0,0,1,1,DAS,1,BLK", "KRA,0,0,10,10,1,XXX,1,BLK"},

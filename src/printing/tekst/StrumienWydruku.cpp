@@ -39,16 +39,18 @@ BladWzoru ZlaSzerokosc(const QString& nazwaWzoru, qsizetype numerWiersza,
 } // namespace
 
 QByteArray StrumienWydruku(const QByteArray& wzor, const QString& nazwaWzoru,
-                           const WartoscKodu& wartosc, const Ustawienia& ustawienia) {
+                           const WartoscKodu& wartosc, const Ustawienia& ustawienia,
+                           const ZglaszanieObciec& zglos) {
     const QByteArray margines = SpacjeMarginesu(ustawienia.MarginesLewy);
     QByteArray strumien = PoczatekWydruku(ustawienia);
     const QList<QByteArray> linie = LinieWzoru(wzor);
     for (qsizetype i = 0; i < linie.size(); ++i) {
-        const std::optional<QByteArray> tekst =
-            TekstWiersza(linie[i], wartosc, ustawienia.PolskieZnaki);
+        const bool komentarz = linie[i].startsWith(';');
+        const std::optional<QByteArray> tekst = TekstWiersza(
+            linie[i], wartosc, ustawienia.PolskieZnaki, komentarz ? ZglaszanieObciec() : zglos);
         if (!tekst)
             throw ZlaSzerokosc(nazwaWzoru, i + 1, linie[i]);
-        if (!linie[i].startsWith(';'))
+        if (!komentarz)
             strumien += margines + *tekst + "\r\n";
     }
     return strumien + KoniecWydruku(ustawienia);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/ObcietePole.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -11,8 +13,10 @@ using WartoscKodu = std::function<QString(const QString& kod)>;
 
 // The printed text of one line of a dot-matrix template. Literal bytes stay as they are in the
 // file; a placeholder "<CCC?NN>" becomes the value of field CCC cut to NN characters, then coded
-// by `polskieZnaki`. Empty when a placeholder's width is not a number.
+// by `polskieZnaki`; `zglos` hears of every value cut. Empty when a placeholder's width is not a
+// number.
 std::optional<QByteArray> TekstWiersza(const QByteArray& wiersz, const WartoscKodu& wartosc,
-                                       const QString& polskieZnaki);
+                                       const QString& polskieZnaki,
+                                       const ZglaszanieObciec& zglos = {});
 
 } // namespace kw

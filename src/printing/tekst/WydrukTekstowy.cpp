@@ -24,12 +24,13 @@ QByteArray CzytajBajtyWzoru(const QString& wzor) {
     return plik.readAll();
 }
 
-QByteArray Strumien(const QString& wzor, const ZrodloWydruku& zrodlo) {
+QByteArray Strumien(const QString& wzor, const ZrodloWydruku& zrodlo,
+                    const ZglaszanieObciec& zglos = {}) {
     const WartoscKodu wartosc = [&](const QString& kod) {
         return WartoscPola(kod, zrodlo.przelew, zrodlo.ustawienia);
     };
     return StrumienWydruku(CzytajBajtyWzoru(wzor), QFileInfo(wzor).fileName(), wartosc,
-                           zrodlo.ustawienia);
+                           zrodlo.ustawienia, zglos);
 }
 
 // The stream is built whole before the file is touched, so a faulty template leaves no file
@@ -51,6 +52,11 @@ QString PlikWydrukuTekstowego() {
 void ZapiszWydrukTekstowy(const QString& wzor, const ZrodloWydruku& zrodlo, const QString& plik) {
     ZastosujMarginesyWzoru(zrodlo.plikKonfiguracji, wzor, zrodlo.ustawienia);
     ZapiszStrumien(wzor, zrodlo, plik);
+}
+
+void SprawdzWydrukTekstowy(const QString& wzor, const ZrodloWydruku& zrodlo,
+                           const ZglaszanieObciec& zglos) {
+    Strumien(wzor, zrodlo, zglos);
 }
 
 bool DrukujTekstowo(const QString& wzor, const ZrodloWydruku& zrodlo,

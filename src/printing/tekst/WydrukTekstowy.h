@@ -18,6 +18,11 @@ QString PlikWydrukuTekstowego();
 // written.
 void ZapiszWydrukTekstowy(const QString& wzor, const ZrodloWydruku& zrodlo, const QString& plik);
 
+// Tells `zglos` of every field whose text a placeholder of the dot-matrix template cuts. Throws
+// BladWzoru as ZapiszWydrukTekstowy.
+void SprawdzWydrukTekstowy(const QString& wzor, const ZrodloWydruku& zrodlo,
+                           const ZglaszanieObciec& zglos);
+
 // Where a text-mode print goes: the program's current printer (empty: the system's default),
 // the file written first and the title of the job.
 struct CelWydrukuTekstowego {

@@ -203,6 +203,28 @@ TEST_F(DrukujTest, ABrokenTemplateIsReportedAndNothingIsPrintedOrRecorded) {
     EXPECT_TRUE(zbiorowka().empty());
 }
 
+TEST_F(DrukujTest, ANameThatDoesNotFitIsShownAndNoGoesBackToEditing) {
+    TTransfer t = PrzykladowyPrzelew();
+    t.NAZWAW1 = QStringLiteral("PRZEDSIĘBIORSTWO PRODUKCYJNO-HANDLOWE ŻW");
+    t.NAZWAW2 = QStringLiteral("SPÓŁKA KOMANDYTOWA ODDZIAŁ W ŁODZI ŻYTNA");
+    okno->UstawPrzelew(t);
+    const QString pytanie =
+        QStringLiteral("Tekst nie mieści się w polach formularza i zostanie obcięty.\r\n"
+                       "\r\nNazwa wierzyciela – na formularzu:\r\n"
+                       "PRZEDSIĘBIORSTWO\r\nPRODUKCYJNO-HANDLOWE ŻW\r\n"
+                       "\r\nCzy mimo to drukować przelew ?");
+    for (const Odpowiedz odpowiedz : {Odpowiedz::Nie, Odpowiedz::Tak}) {
+        const bool drukuj = odpowiedz == Odpowiedz::Tak;
+        drukujZ(WzorOgolny4);
+        messages.expect(pytanie, QStringLiteral("UWAGA !"), odpowiedz);
+        okno->bbtnDrukuj->click();
+        EXPECT_TRUE(messages.allAnswered());
+        EXPECT_EQ(QFileInfo::exists(pdf), drukuj);
+        EXPECT_EQ(historia().size(), drukuj ? 1u : 0u);
+        EXPECT_EQ(okno->Edit5->text(), t.NAZWAW1) << "the transfer stays for editing";
+    }
+}
+
 TEST_F(DrukujTest, StartingTheWindowRemovesObsoleteTemplates) {
     const QString nowy = dir.file(QStringLiteral("Przelew nowy.wzo"));
     const QString stary = dir.file(QStringLiteral("Przelew podatku BR 2004.wzp"));

@@ -34,7 +34,7 @@ TTransfer przelewRodzaju(const QString& rodzaj, const QString& wierzyciel) {
 QRect PoleWzoru(const QString& wzor, const QString& kod) {
     for (const QString& linia : CzytajLinie(wzor).value_or(QStringList())) {
         const QStringList p = linia.split(QLatin1Char(','));
-        if (p.size() > 10 && p[0] == QLatin1String("TXT") && p.last() == kod) {
+        if (p.size() > 10 && p[0] == QLatin1String("TXT") && p[10] == kod) {
             const int x = p[1].toInt(), y = p[2].toInt(), krok = p[3].toInt(), ile = p[5].toInt();
             return QRect(QPoint(x * Dpi / 600, (y - 120) * Dpi / 600),
                          QPoint((x + krok * ile) * Dpi / 600, (y + 120) * Dpi / 600));
@@ -69,7 +69,7 @@ protected:
         const auto obrazy =
             RysujObrazyStron(dir.file(r.wzor), ZrodloWydruku{przelew, u, okno->PlikKonfiguracji()});
         ASSERT_FALSE(obrazy.empty());
-        for (const char* kod : {"WN1", "KWZ"}) {
+        for (const char* kod : {"WNN", "KWZ"}) {
             const QRect pole = PoleWzoru(dir.file(r.wzor), QString::fromLatin1(kod));
             ASSERT_FALSE(pole.isEmpty()) << kod;
             const QRect naPapierze = Atrament(strona, pole);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "printing/ZrodloWydruku.h"
+
+#include <vector>
+
+namespace kw {
+
+class Pytania;
+
+// A name, an address or the title that does not fit its field, with the rows that reach paper.
+struct ObcietaTresc {
+    QString nazwa; // as the main window calls the field
+    QStringList wydrukowane;
+};
+
+// The names, addresses and titles of the transfer that the template cuts, one entry a field, in
+// the order they are printed. Throws BladWzoru.
+std::vector<ObcietaTresc> ObcieteNazwyITytuly(const QString& wzor, const ZrodloWydruku& zrodlo);
+
+// Shows what will be cut and asks `pytanie`; true when nothing is cut or the answer is "Tak".
+bool PotwierdzObciecia(const QString& wzor, const ZrodloWydruku& zrodlo, const QString& pytanie,
+                       Pytania& pytania);
+
+} // namespace kw
