@@ -196,14 +196,16 @@ TEST_F(TfrmSlownikTest, ChoosingByButtonEnterOrDoubleClickGivesTheCurrentEntry) 
         [](TfrmSlownik& s) { nacisnij(s.DBGrid1, Qt::Key_Return); },
         [](TfrmSlownik& s) { emit s.DBGrid1->doubleClicked(s.DBGrid1->model()->index(1, 0)); },
     };
-    for (const auto& gest : gesty) {
-        modals.on(OknoTytulow, [&](QDialog& okno) {
+    // Each gesture closes one opening of the window, in order.
+    for (const auto& gest : gesty)
+        modals.on(OknoTytulow, [&gest](QDialog& okno) {
             slownik(okno).DBGrid1->selectRow(1);
             gest(slownik(okno));
             return okno.result();
         });
-        EXPECT_EQ(WybierzTytul(true, dane), wpis("Czynsz", "za maj"));
-    }
+    for (size_t i = 0; i < std::size(gesty); ++i)
+        EXPECT_EQ(WybierzTytul(true, dane), wpis("Czynsz", "za maj")) << i;
+    EXPECT_EQ(modals.count(OknoTytulow), 3);
 }
 
 // Outside selection mode "Wybierz" is hidden and the choosing gestures correct the entry.
