@@ -1,5 +1,6 @@
 #include "dictionaries/TabelaSlownika.h"
 
+#include "dbf/Error.h"
 #include "platform/Cp1250.h"
 #include "przelew/tabele/OtwarcieTabel.h"
 #include "przelew/tabele/TabelaQt.h"
@@ -23,10 +24,16 @@ std::vector<WierszSlownika> TabelaSlownika::Wiersze() {
     return wiersze;
 }
 
+// A row that cannot be written is dropped, so that the table takes the next command.
 void TabelaSlownika::zapisz(const WpisSlownika& wpis) {
-    PiszTekst(tabela_, rodzaj_.pola[0], wpis.pierwsze);
-    PiszTekst(tabela_, rodzaj_.pola[1], wpis.drugie);
-    tabela_.Post();
+    try {
+        PiszTekst(tabela_, rodzaj_.pola[0], wpis.pierwsze);
+        PiszTekst(tabela_, rodzaj_.pola[1], wpis.drugie);
+        tabela_.Post();
+    } catch (const dbf::Error&) {
+        tabela_.Cancel();
+        throw;
+    }
     tabela_.Commit();
 }
 
