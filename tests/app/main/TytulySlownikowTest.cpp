@@ -92,12 +92,16 @@ TEST_F(TytulySlownikowTest, ATitleWithHashKeepsItsLinesAndAnEmptySecondLineEmpti
     }
 }
 
+// The line's limit binds typing only: a code appended to a long line is not cut off.
 TEST_F(TytulySlownikowTest, AClassificationCodeFollowsTheSecondLineAfterThreeSpaces) {
+    const QString kod = QStringLiteral("dz. 756 rozdz. 75616 § 0310");
     modals.on(QStringLiteral("kw::TfrmKlasBud"),
               wybierzWiersz(0, QStringLiteral("Podatek od nieruchomości - osoby fizyczne")));
-    okno->SpeedButton2->click();
-    EXPECT_EQ(tytuly(),
-              QStringList({"Faktura 7/2025", "za rok 2025   dz. 756 rozdz. 75616 § 0310"}));
+    for (const QString& linia : {QStringLiteral("za rok 2025"), QString(65, QLatin1Char('x'))}) {
+        okno->ComboBox4->setEditText(linia);
+        okno->SpeedButton2->click();
+        EXPECT_EQ(tytuly(), QStringList({"Faktura 7/2025", linia + QStringLiteral("   ") + kod}));
+    }
 }
 
 TEST_F(TytulySlownikowTest, LeavingADictionaryWithoutAChoiceChangesNoLine) {
