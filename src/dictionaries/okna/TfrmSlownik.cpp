@@ -33,9 +33,6 @@ void TfrmSlownik::zbudujSiatke(const std::vector<KolumnaSlownika>& kolumny) {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
-    const int znak = DBGrid1->fontMetrics().averageCharWidth();
-    for (int i = 0; i < static_cast<int>(kolumny.size()); ++i)
-        DBGrid1->setColumnWidth(i, znak * kolumny[static_cast<size_t>(i)].szerokosc);
     // Enter and the letter keys belong to the dictionary, not to the grid's own search.
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TfrmSlownik::WybierzExecute);
@@ -98,8 +95,17 @@ void TfrmSlownik::zbudujPolecenia() {
     uklad->addLayout(panel);
 }
 
+// A reset grid forgets its column widths.
+void TfrmSlownik::ustawSzerokosciKolumn() {
+    const int znak = DBGrid1->fontMetrics().averageCharWidth();
+    const std::vector<KolumnaSlownika>& kolumny = model_->Kolumny();
+    for (size_t i = 0; i < kolumny.size(); ++i)
+        DBGrid1->setColumnWidth(static_cast<int>(i), znak * kolumny[i].szerokosc);
+}
+
 void TfrmSlownik::AktualizujPolecenia() {
     model_->Przeladuj();
+    ustawSzerokosciKolumn();
     const bool rekordy = slownik_.Rekordy();
     for (QAction* a : {Popraw, Usun, Wybierz})
         a->setEnabled(rekordy);

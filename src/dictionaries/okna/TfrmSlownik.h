@@ -48,6 +48,7 @@ private:
     QAction* akcja(const char* nazwa, const QString& tekst, const QKeySequence& klawisz);
     void zbudujSiatke(const std::vector<KolumnaSlownika>& kolumny);
     void zbudujPolecenia();
+    void ustawSzerokosciKolumn();
     std::optional<WpisSlownika> edytuj(const WpisSlownika& wpis);
     // Shows the rows again and enables the commands that need an entry.
     void AktualizujPolecenia();
