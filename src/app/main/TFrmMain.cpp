@@ -475,6 +475,8 @@ void TFrmMain::polaczPrzyciski() {
     connect(ComboBox2, &QComboBox::activated, this, &TFrmMain::ComboBox2Select);
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TFrmMain::DateTimePicker1Change);
     connect(BitBtn4, &QPushButton::clicked, this, &QWidget::close);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFrmMain::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFrmMain::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TFrmMain::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TFrmMain::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TFrmMain::SpeedButton5Click);
@@ -504,9 +506,8 @@ void TFrmMain::polaczPrzyciski() {
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmMain::BitBtn3Click);
 
     // Commands whose windows come with later work stay visible but disabled.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{BitBtn6, BitBtn2, BitBtn5, bbtnUstawienia, bbtnKoperta,
-                                         Button1, Button2, SpeedButton1, SpeedButton2})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn2, BitBtn5, bbtnUstawienia,
+                                                      bbtnKoperta, Button1, Button2})
         w->setEnabled(false);
 }
 

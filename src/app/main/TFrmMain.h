@@ -96,6 +96,8 @@ public:
     void rbOgolnyClick();
     void rbZUSClick();
     void rbPodatkuClick();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton5Click();
@@ -121,6 +123,9 @@ private:
     void zapiszKonfiguracje();
     void wczytajWaluty();
     void wypelnijListeBankow(QComboBox* lista, const Kontrahent& k);
+    // The title line's limit binds typing only; a longer built title is kept whole, and the limit
+    // comes back as the text changes.
+    static void wpiszTytul(QComboBox* tytul, const QString& tekst);
     // The controls of one side of the transfer, payer or payee.
     struct PolaStrony {
         QLineEdit *nazwa1, *nazwa2, *adres;

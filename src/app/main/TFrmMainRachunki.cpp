@@ -8,8 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace kw {
 namespace {
 
@@ -25,14 +23,6 @@ void wpiszRachunek(QLineEdit* kontoWierzyciela, const WygenerowanyRachunek& wyni
 void pokazWiadomosc(const QString& tekst, QWidget* rodzic) {
     PokazKomunikat({tekst, QStringLiteral("Kwitarka"), Ikona::Brak, Przyciski::Ok, Odpowiedz::Ok},
                    rodzic);
-}
-
-// The title line's limit binds typing only; a longer built title is kept whole, and the limit
-// comes back as the text changes.
-void wpiszTytul(QComboBox* tytul, const QString& tekst) {
-    QLineEdit* pole = tytul->lineEdit();
-    pole->setMaxLength(std::max(pole->maxLength(), static_cast<int>(tekst.size())));
-    tytul->setEditText(tekst);
 }
 
 } // namespace

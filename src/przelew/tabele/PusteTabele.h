@@ -5,7 +5,8 @@
 namespace kw {
 
 // Writes every blank table file (no extension) into `folder`, replacing older ones; the
-// contractor blank carries the accounts of ZUS. Throws kw::dbf::Error.
+// contractor blank carries the accounts of ZUS, the dictionaries their common entries. Throws
+// kw::dbf::Error.
 void GenerujPusteTabele(const QString& folder);
 
 } // namespace kw

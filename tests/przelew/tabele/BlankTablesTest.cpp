@@ -2,8 +2,10 @@
 
 #include "przelew/tabele/KontaZUS.h"
 #include "przelew/tabele/Schemat.h"
+#include "przelew/tabele/WpisySlownikow.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace kw::test {
@@ -33,12 +35,39 @@ TEST(BlankTables, LayoutsHaveTheSizesTheConversionsCheck) {
     EXPECT_EQ(width(SchematKontrahentow(), "NIP"), 13);
 }
 
-TEST(BlankTables, OnlyTheContractorBlankIsPreFilled) {
+TEST(BlankTables, OnlyTheContractorAndDictionaryBlanksArePreFilled) {
     for (const SchematTabeli* schema : WszystkieSchematy()) {
-        if (schema != &SchematKontrahentow()) {
-            EXPECT_TRUE(readRows(Staged, schema->plikWzorcowy).empty())
-                << schema->plikWzorcowy.toStdString();
+        const bool wypelniona = schema == &SchematKontrahentow() || schema == &SchematTytulow() ||
+                                schema == &SchematKlasBud();
+        EXPECT_EQ(readRows(Staged, schema->plikWzorcowy).empty(), !wypelniona)
+            << schema->plikWzorcowy.toStdString();
+    }
+}
+
+// Read back from the blank file: nothing was cut to its column, Polish letters included.
+TEST(BlankTables, DictionaryBlanksCarryEveryEntryWhole) {
+    struct Case {
+        const SchematTabeli& schema;
+        const std::vector<WpisWzorcowy>& entries;
+    } cases[] = {{SchematTytulow(), TytulyWzorcowe()}, {SchematKlasBud(), KlasyfikacjeWzorcowe()}};
+    for (const auto& c : cases) {
+        const auto rows = readRows(Staged, c.schema.plikWzorcowy);
+        ASSERT_EQ(rows.size(), c.entries.size()) << c.schema.plikWzorcowy.toStdString();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].at(c.schema.kolumny[0].name), c.entries[i].pierwsza);
+            EXPECT_EQ(rows[i].at(c.schema.kolumny[1].name), c.entries[i].druga);
+            EXPECT_FALSE(c.entries[i].pierwsza.trimmed().isEmpty());
         }
+    }
+}
+
+// Section, a chapter of that section, and a paragraph of four digits ending in the source digit 0.
+TEST(BlankTables, EveryClassificationCodeIsSectionChapterAndParagraph) {
+    const QRegularExpression code(QStringLiteral(R"(^dz\. (\d{3}) rozdz\. (\d{5}) § \d{3}0$)"));
+    for (const WpisWzorcowy& k : KlasyfikacjeWzorcowe()) {
+        const QRegularExpressionMatch m = code.match(k.druga);
+        ASSERT_TRUE(m.hasMatch()) << k.druga.toStdString();
+        EXPECT_TRUE(m.captured(2).startsWith(m.captured(1))) << k.druga.toStdString();
     }
 }
 
