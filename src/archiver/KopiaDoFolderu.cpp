@@ -47,7 +47,7 @@ private:
             nieskopiowane.push_back({plik, powod});
     }
 
-    // Returns why the file could not be copied, empty when it was.
+    // Returns why the file could not be copied, empty when it was; a copy begun is removed.
     static QString przepisz(const QString& plik, const QString& docelowy) {
         QFile zrodlo(plik);
         if (!zrodlo.open(QIODevice::ReadOnly))
@@ -56,6 +56,13 @@ private:
         QFile kopia(docelowy);
         if (!kopia.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return NieMoznaZapisac;
+        const QString powod = przepiszBloki(zrodlo, kopia);
+        if (!powod.isEmpty())
+            kopia.remove();
+        return powod;
+    }
+
+    static QString przepiszBloki(QFile& zrodlo, QFile& kopia) {
         QByteArray blok(1 << 16, Qt::Uninitialized);
         qint64 ile;
         while ((ile = zrodlo.read(blok.data(), blok.size())) > 0) {
