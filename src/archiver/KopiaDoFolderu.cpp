@@ -107,6 +107,9 @@ WynikKopiowania KopiujDoFolderu(const QStringList& lista, const QString& folderD
                                 const QString& korzen) {
     WynikKopiowania wynik;
     wynik.folderArchiwum = korzen + QLatin1Char('/') + NazwaArchiwum;
+    // An empty folder box would put the archive at the root of the file system.
+    if (korzen.trimmed().isEmpty())
+        return wynik;
     const QString folderNowy = wynik.folderArchiwum + QStringLiteral(".nowe");
     QDir(folderNowy).removeRecursively();
     if (!QDir().mkpath(folderNowy + QStringLiteral("/Dane")))

@@ -47,6 +47,11 @@ QString PierwszyNosnikWymienny() {
     return {};
 }
 
+bool NadalZamontowany(const QString& punktMontowania) {
+    const QStorageInfo wolumin(punktMontowania);
+    return wolumin.isValid() && wolumin.isReady() && wolumin.rootPath() == punktMontowania;
+}
+
 QString NagrywarkaCD(const QString& sysBlock) {
     if (QStandardPaths::findExecutable(ProgramNagrywania).isEmpty())
         return {};

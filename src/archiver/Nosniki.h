@@ -13,6 +13,10 @@ bool CzyNosnikWymienny(const QString& punktMontowania, const QString& urzadzenie
 // none is plugged in.
 QString PierwszyNosnikWymienny();
 
+// Whether the medium found at start is still mounted there; a folder left behind by a medium
+// pulled out would take the copy onto the system disk.
+bool NadalZamontowany(const QString& punktMontowania);
+
 // The CD writer the burning program can reach ("/dev/sr0"); empty when there is no optical
 // drive or no burning program, and the CD option is then not offered.
 QString NagrywarkaCD(const QString& sysBlock = QStringLiteral("/sys/class/block"));

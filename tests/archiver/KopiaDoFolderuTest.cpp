@@ -95,11 +95,17 @@ TEST_F(KopiaDoFolderu, FilesThatCannotBeCopiedAreListedAndThePreviousArchiveKept
 
 TEST_F(KopiaDoFolderu, ATargetThatCannotBeCreatedIsReported) {
     dane.zapisz("plik", "nie folder");
-    pytania.expect("Nie mogę utworzyć folderu " + dane.sciezka("plik/Archiwum KWITARKA"),
-                   " BŁĄD !");
+    const std::vector<std::pair<const char*, QString>> korzenie = {
+        {"a file in the way", dane.sciezka("plik")},
+        {"an empty folder box, which would mean the root of the system", ""},
+    };
+    for (const auto& [opis, korzen] : korzenie) {
+        SCOPED_TRACE(opis);
+        pytania.expect("Nie mogę utworzyć folderu " + korzen + "/Archiwum KWITARKA", " BŁĄD !");
 
-    EXPECT_FALSE(
-        KopiujPowyzsze(SzukajDanych(dane.dane()), dane.dane(), dane.sciezka("plik"), pytania));
+        EXPECT_FALSE(KopiujPowyzsze(SzukajDanych(dane.dane()), dane.dane(), korzen, pytania));
+    }
+    EXPECT_FALSE(QFileInfo::exists("/Archiwum KWITARKA"));
 }
 
 struct PrzebiegZamykania {

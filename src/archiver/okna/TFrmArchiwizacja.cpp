@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -178,27 +179,34 @@ void TFrmArchiwizacja::bbtnSzukajClick() {
 
 void TFrmArchiwizacja::bbtnKopiujClick() {
     const QStringList lista = Memo1->toPlainText().split(QLatin1Char('\n'));
-    bool kompletna;
-    {
-        const KursorKlepsydry klepsydra;
-        if (rbCD->isVisible() && rbCD->isChecked())
-            kompletna = kopiujNaPlyte(lista);
-        else
-            kompletna = KopiujPowyzsze(lista, folderDanych(),
-                                       rbNosnik->isChecked() ? otoczenie_.nosnikWymienny
-                                                             : DirectoryEdit1->text(),
-                                       pytania_);
+    const KursorKlepsydry klepsydra;
+    if (rbCD->isVisible() && rbCD->isChecked())
+        stan_.PoKopii(kopiujNaPlyte(lista));
+    else if (rbNosnik->isChecked())
+        stan_.PoKopii(kopiujNaNosnik(lista));
+    else
+        stan_.PoKopii(KopiujPowyzsze(lista, folderDanych(), DirectoryEdit1->text(), pytania_));
+}
+
+bool TFrmArchiwizacja::kopiujNaNosnik(const QStringList& lista) {
+    if (!NadalZamontowany(otoczenie_.nosnikWymienny)) {
+        pytania_.Blad(
+            QStringLiteral("Nie znaleziono nośnika wymiennego %1.").arg(otoczenie_.nosnikWymienny));
+        return false;
     }
-    stan_.PoKopii(kompletna);
+    return KopiujPowyzsze(lista, folderDanych(), otoczenie_.nosnikWymienny, pytania_);
 }
 
 bool TFrmArchiwizacja::kopiujNaPlyte(const QStringList& lista) {
     QDir(otoczenie_.folderPlyty).removeRecursively();
     QDir().mkpath(otoczenie_.folderPlyty);
-    if (!KopiujPowyzsze(lista, folderDanych(), otoczenie_.folderPlyty, pytania_, false))
+    const bool kompletna =
+        KopiujPowyzsze(lista, folderDanych(), otoczenie_.folderPlyty, pytania_, false);
+    // What was copied goes onto the disc even when a file is missing; the user has been told.
+    if (!QFileInfo::exists(otoczenie_.folderPlyty + QLatin1Char('/') + NazwaArchiwum))
         return false;
     if (NagrajPlyte(otoczenie_.folderPlyty, otoczenie_.nagrywarka))
-        return true;
+        return kompletna;
     pytania_.Blad(QStringLiteral("Nie można uruchomić nagrywania płyty CD."));
     return false;
 }

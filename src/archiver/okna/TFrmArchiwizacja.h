@@ -36,6 +36,7 @@ private:
     QWidget* kopiaZip();
     void mrugnij();
     void wybierzFolder();
+    bool kopiujNaNosnik(const QStringList& lista);
     bool kopiujNaPlyte(const QStringList& lista);
     QString folderDanych() const;
 

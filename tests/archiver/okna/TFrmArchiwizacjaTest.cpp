@@ -2,11 +2,14 @@
 #include "archiver/DaneTestowe.h"
 #include "support/ScriptedUi.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStorageInfo>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -90,20 +93,44 @@ TEST_F(OknoArchiwizacji, ASearchListsTheDataAndLeavingThenAsksUntilAnswered) {
     EXPECT_TRUE(okno->close());
 }
 
-TEST_F(OknoArchiwizacji, ACopyGoesToTheChosenPlaceAndThenLeavingAsksNothing) {
-    QTemporaryDir nosnik;
-    for (const bool naNosnik : {false, true}) {
-        SCOPED_TRACE(naNosnik ? "removable medium" : "folder");
-        otworz(nosnik.path());
-        szukaj();
-        pole<QRadioButton>(naNosnik ? "rbNosnik" : "rbFolder")->setChecked(true);
-        komunikaty.expect("Kopiowanie zakończone.", " INFORMACJA");
+TEST_F(OknoArchiwizacji, ACopyToTheFolderBoxAndThenLeavingAsksNothing) {
+    otworz();
+    szukaj();
+    pole<QRadioButton>("rbFolder")->setChecked(true);
+    komunikaty.expect("Kopiowanie zakończone.", " INFORMACJA");
 
-        pole<QPushButton>("bbtnKopiuj")->click();
+    pole<QPushButton>("bbtnKopiuj")->click();
 
-        EXPECT_TRUE(TakieSame(dane.dane(), archiwum(naNosnik ? nosnik.path() : cel.path())));
-        EXPECT_TRUE(okno->close());
-    }
+    EXPECT_TRUE(TakieSame(dane.dane(), archiwum(cel.path())));
+    EXPECT_TRUE(okno->close());
+}
+
+// A memory file system mounted by the system stands in for a plugged-in stick.
+TEST_F(OknoArchiwizacji, ACopyToTheRemovableMediumGoesToItsTop) {
+    const QString nosnik = QStringLiteral("/dev/shm");
+    if (QStorageInfo(nosnik).rootPath() != nosnik)
+        GTEST_SKIP() << "no memory file system mounted at " << nosnik.toStdString();
+    otworz(nosnik);
+    szukaj();
+    komunikaty.expect("Kopiowanie zakończone.", " INFORMACJA");
+
+    pole<QPushButton>("bbtnKopiuj")->click();
+
+    EXPECT_TRUE(TakieSame(dane.dane(), archiwum(nosnik)));
+    QDir(nosnik + "/Archiwum KWITARKA").removeRecursively();
+}
+
+TEST_F(OknoArchiwizacji, AMediumPulledOutIsReportedAndNothingWrittenInItsPlace) {
+    const QString nosnik = cel.filePath("pendrive");
+    otworz(nosnik);
+    szukaj();
+    komunikaty.expect("Nie znaleziono nośnika wymiennego " + nosnik + ".", " BŁĄD !")
+        .expect(Pytanie, " PYTANIE", Odpowiedz::Tak);
+
+    pole<QPushButton>("bbtnKopiuj")->click();
+
+    EXPECT_FALSE(QFileInfo::exists(nosnik));
+    EXPECT_TRUE(okno->close());
 }
 
 TEST_F(OknoArchiwizacji, ACopyLackingAHeldTableStillAsksBeforeLeaving) {
