@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
 
 namespace kw {
 namespace {
@@ -71,7 +72,8 @@ private:
         }
         if (ile < 0)
             return NieMoznaOdczytac;
-        return kopia.flush() ? QString() : NieMoznaZapisac;
+        // A medium may be pulled out as soon as the copy reports its end.
+        return kopia.flush() && ::fsync(kopia.handle()) == 0 ? QString() : NieMoznaZapisac;
     }
 
     QString dane_;
@@ -86,9 +88,9 @@ void zachowajLubUsunPoprzednie(const QString& folderNowy, WynikKopiowania& wynik
         QDir(folderNowy).removeRecursively();
         return;
     }
-    wynik.poprzednieArchiwum = wynik.folderArchiwum + PrzyrostekPoprzedniego;
-    QDir(wynik.poprzednieArchiwum).removeRecursively();
-    QDir().rename(folderNowy, wynik.poprzednieArchiwum);
+    const QString poprzednie = wynik.folderArchiwum + PrzyrostekPoprzedniego;
+    QDir(poprzednie).removeRecursively();
+    wynik.poprzednieArchiwum = QDir().rename(folderNowy, poprzednie) ? poprzednie : folderNowy;
 }
 
 QString opisNieskopiowanych(const WynikKopiowania& wynik) {
