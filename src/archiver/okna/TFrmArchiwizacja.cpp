@@ -78,8 +78,7 @@ QWidget* TFrmArchiwizacja::krok1() {
     QFont gruba = lblCzekaj->font();
     gruba.setBold(true);
     lblCzekaj->setFont(gruba);
-    czerwony_ = false;
-    mrugnij();
+    pokolorujNotke();
     lblCzekaj->hide();
     Memo1 = new QPlainTextEdit(krok);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -145,6 +144,10 @@ QString TFrmArchiwizacja::folderDanych() const {
 
 void TFrmArchiwizacja::mrugnij() {
     czerwony_ = !czerwony_;
+    pokolorujNotke();
+}
+
+void TFrmArchiwizacja::pokolorujNotke() {
     QPalette paleta = lblCzekaj->palette();
     paleta.setColor(QPalette::Window, Qt::yellow);
     paleta.setColor(QPalette::WindowText, czerwony_ ? Qt::red : Qt::black);

@@ -35,6 +35,7 @@ private:
     QWidget* krok2();
     QWidget* kopiaZip();
     void mrugnij();
+    void pokolorujNotke();
     void wybierzFolder();
     bool kopiujNaNosnik(const QStringList& lista);
     bool kopiujNaPlyte(const QStringList& lista);

@@ -76,6 +76,20 @@ TEST_F(OknoArchiwizacji, StartsWithTheCopyDisabledAndOnlyTheMediaThatArePresent)
     }
 }
 
+TEST_F(OknoArchiwizacji, TheNoticeBlinksRedAndBlackOnYellow) {
+    otworz();
+    QLabel* czekaj = pole<QLabel>("lblCzekaj");
+    const auto kolor = [&] { return czekaj->palette().color(QPalette::WindowText); };
+    EXPECT_TRUE(czekaj->font().bold());
+    EXPECT_EQ(czekaj->palette().color(QPalette::Window), QColor(Qt::yellow));
+    EXPECT_EQ(kolor(), QColor(Qt::red));
+
+    QMetaObject::invokeMethod(pole<QTimer>("Timer1"), "timeout");
+    EXPECT_EQ(kolor(), QColor(Qt::black));
+    QMetaObject::invokeMethod(pole<QTimer>("Timer1"), "timeout");
+    EXPECT_EQ(kolor(), QColor(Qt::red));
+}
+
 TEST_F(OknoArchiwizacji, ASearchListsTheDataAndLeavingThenAsksUntilAnswered) {
     otworz();
     szukaj();
