@@ -3,6 +3,7 @@
 #include "archiver/BlokadaTabel.h"
 #include "archiver/PlikiDanych.h"
 #include "archiver/ZamianaFolderow.h"
+#include "platform/KursorKlepsydry.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,7 @@ WynikKopiowania KopiujDoFolderu(const QStringList& lista, const QString& folderD
     QDir(folderNowy).removeRecursively();
     if (!QDir().mkpath(folderNowy + QStringLiteral("/Dane")))
         return wynik;
+    const KursorKlepsydry klepsydra;
     Kopiowanie kopiowanie(folderDanych, folderNowy);
     for (const QString& linia : lista)
         kopiowanie.Wiersz(linia);

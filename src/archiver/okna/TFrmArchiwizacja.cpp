@@ -182,7 +182,6 @@ void TFrmArchiwizacja::bbtnSzukajClick() {
 
 void TFrmArchiwizacja::bbtnKopiujClick() {
     const QStringList lista = Memo1->toPlainText().split(QLatin1Char('\n'));
-    const KursorKlepsydry klepsydra;
     if (rbCD->isVisible() && rbCD->isChecked())
         stan_.PoKopii(kopiujNaPlyte(lista));
     else if (rbNosnik->isChecked())
