@@ -3,7 +3,10 @@
 #include "archiver/BladKopii.h"
 #include "archiver/OdtworzenieDanych.h"
 #include "archiver/ZapisKopiiZip.h"
+#include "platform/KursorKlepsydry.h"
 #include "przelew/tabele/Foldery.h"
+
+#include <functional>
 
 namespace kw {
 namespace {
@@ -13,6 +16,20 @@ const QString FiltrZip = QStringLiteral("Archiwum ZIP (*.zip)");
 QString wybierz(Pytania& pytania, const QString& rodzaj, const QString& tytul,
                 const QString& katalog) {
     return pytania.WybierzPlik({rodzaj, tytul, katalog, {FiltrZip}}).sciezka;
+}
+
+// Runs a backup or a restore under the hourglass, then tells how it went.
+void wykonaj(Pytania& pytania, const std::function<int()>& dzialanie,
+             const std::function<QString(int)>& opis) {
+    int pliki;
+    try {
+        const KursorKlepsydry klepsydra;
+        pliki = dzialanie();
+    } catch (const BladKopii& blad) {
+        pytania.Blad(blad);
+        return;
+    }
+    pytania.Informacja(opis(pliki));
 }
 
 } // namespace
@@ -32,12 +49,9 @@ void KopiaDoPlikuZip(const QString& folderProgramu, const QString& folder, const
                 folder + QLatin1Char('/') + NazwaKopiiZip(dzien));
     if (plik.isEmpty())
         return;
-    try {
-        pytania.Informacja(
-            OpisKopiiZip(plik, ZapiszKopieZip(UstalFoldery(folderProgramu).dane, plik)));
-    } catch (const BladKopii& blad) {
-        pytania.Blad(blad);
-    }
+    wykonaj(
+        pytania, [&] { return ZapiszKopieZip(UstalFoldery(folderProgramu).dane, plik); },
+        [&](int pliki) { return OpisKopiiZip(plik, pliki); });
 }
 
 void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pytania& pytania) {
@@ -48,11 +62,9 @@ void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pyta
                                         "pliku %1. Czy na pewno odtworzyć dane ?")
                              .arg(plik)))
         return;
-    try {
-        pytania.Informacja(OpisOdtworzenia(plik, OdtworzDaneZZip(plik, folderProgramu)));
-    } catch (const BladKopii& blad) {
-        pytania.Blad(blad);
-    }
+    wykonaj(
+        pytania, [&] { return OdtworzDaneZZip(plik, folderProgramu); },
+        [&](int pliki) { return OpisOdtworzenia(plik, pliki); });
 }
 
 } // namespace kw
