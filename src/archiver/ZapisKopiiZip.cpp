@@ -28,7 +28,7 @@ public:
     explicit ZapisZip(const QString& plikZip)
         : plik_(plikZip), a_(archive_write_new(), archive_write_free) {
         if (!plik_.open(QIODevice::WriteOnly))
-            throw BladKopii(QStringLiteral("Nie można zapisać pliku %1.").arg(plikZip));
+            throw blad();
         archive_write_set_format_zip(a_.get());
         archive_write_set_options(a_.get(), "zip:hdrcharset=UTF-8");
         archive_write_set_bytes_in_last_block(a_.get(), 1);
@@ -55,7 +55,7 @@ public:
         if (archive_write_close(a_.get()) != ARCHIVE_OK)
             throw blad();
         if (!plik_.commit())
-            throw BladKopii(QStringLiteral("Nie można zapisać pliku %1.").arg(plik_.fileName()));
+            throw blad();
     }
 
 private:
@@ -71,9 +71,7 @@ private:
     }
 
     BladKopii blad() const {
-        return BladKopii(
-            QStringLiteral("Nie można zapisać pliku %1: %2.")
-                .arg(plik_.fileName(), QString::fromUtf8(archive_error_string(a_.get()))));
+        return BladKopii(QStringLiteral("Nie można zapisać pliku %1.").arg(plik_.fileName()));
     }
 
     QSaveFile plik_;
