@@ -4,7 +4,7 @@ set -e
 PACKAGES="
 build-essential cmake ninja-build pkg-config ccache
 qt6-base-dev libqt6printsupport6
-libcups2-dev libgif-dev libsodium-dev
+libcups2-dev libgif-dev libsodium-dev libarchive-dev
 fonts-liberation
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang libclang-rt-14-dev

@@ -12,7 +12,8 @@ namespace {
 // the staged folder as its program folder).
 bool shipped(const QString& relativePath) {
     const QString first = relativePath.section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty);
-    for (const char* left : {"kwitarka", "kwitarka-cli", "CONFIG.INI", "Dane", "kontpath.dat"}) {
+    for (const char* left :
+         {"kwitarka", "kwitarka-cli", "archiver", "CONFIG.INI", "Dane", "kontpath.dat"}) {
         if (first.compare(QLatin1String(left), Qt::CaseInsensitive) == 0)
             return false;
     }
