@@ -1,5 +1,5 @@
 // Start-up maintenance on tables of a size a long-used installation reaches.
-#include "platform/okna/MessageBox.h"
+#include "platform/Pytania.h"
 #include "przelew/tabele/FolderDanych.h"
 #include "przelew/tabele/KonwersjeHistorii.h"
 #include "przelew/tabele/OtwarcieTabel.h"
@@ -44,27 +44,30 @@ void wypelnijHistorie(const Foldery& foldery, std::size_t kolumn, int wierszy) {
     t.Commit();
 }
 
-void odpowiadajTak() {
-    UstawResponderKomunikatow([](const Komunikat& k) {
+// Says yes to every question, so the work is measured and not the waiting.
+class OdpowiadajTak : public Pytania {
+public:
+    Odpowiedz Pokaz(const Komunikat& k) override {
         return k.przyciski == Przyciski::TakNie ? Odpowiedz::Tak : Odpowiedz::Ok;
-    });
-}
+    }
+    WyborPliku WybierzPlik(const ZapytanieOPlik&) override { return {}; }
+};
 
 void BM_KonwersjaHistoriiE(benchmark::State& state) {
-    odpowiadajTak();
+    OdpowiadajTak tak;
     for (auto _ : state) {
         state.PauseTiming();
         Instalacja inst;
         wypelnijHistorie(inst.foldery, 29, static_cast<int>(state.range(0)));
         state.ResumeTiming();
-        KonwersjaHistoriiE(inst.foldery);
+        KonwersjaHistoriiE(inst.foldery, tak);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_KonwersjaHistoriiE)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_Porzadkowanie(benchmark::State& state) {
-    odpowiadajTak();
+    OdpowiadajTak tak;
     for (auto _ : state) {
         state.PauseTiming();
         Instalacja inst;
@@ -73,7 +76,7 @@ void BM_Porzadkowanie(benchmark::State& state) {
         OtworzKontrahentow(kontrahenci, inst.foldery);
         OtworzHistorie(historia, inst.foldery);
         state.ResumeTiming();
-        Porzadkowanie(inst.foldery, {kontrahenci, historia});
+        Porzadkowanie(inst.foldery, {kontrahenci, historia}, tak);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
