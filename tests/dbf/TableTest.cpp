@@ -211,6 +211,54 @@ TEST_F(TableTest, FiltersHideRowsAndCountUsesTheIndex) {
     EXPECT_THROW(t.Query("NAZWAD1 = "), Error);
 }
 
+TEST_F(TableTest, NumberedAppendTakesTheHighestVisibleNumberOfTheWholeTable) {
+    Table t = historyWith({{"A", "20240101", 1}, {"B", "20240102", 2}, {"C", "20240103", 3}});
+    const std::pair<int, int> codes[] = {{1, 3}, {2, 9}, {3, 5}};
+    for (const auto& [row, code] : codes) {
+        t.Go(static_cast<std::uint32_t>(row));
+        t.Edit();
+        t.SetNumber("KOD", code);
+        t.Post();
+    }
+    t.Go(2);
+    t.Delete(); // 9 is gone: the highest kept is 5
+    t.IndexTag("", "NAZWAD1", "NAZWAD1");
+    t.Query("NAZWAD1 = \"A\"");
+    t.Append();
+    t.SetText("NAZWAD1", "D");
+    EXPECT_EQ(t.PostNumbered("KOD"), 6);
+    EXPECT_EQ(t.GetNumber("KOD"), 6);
+    EXPECT_EQ(t.GetText("NAZWAD1"), "D");
+    EXPECT_EQ(t.Count(), 1u);                   // the filter stays: D is not shown
+    EXPECT_THROW(t.PostNumbered("KOD"), Error); // nothing being appended
+}
+
+TEST_F(TableTest, TwoHandlesNumberingInTurnNeverShareANumber) {
+    historyWith({}).Close();
+    Table a, b;
+    a.Open(folder(), "histoper.dbf");
+    b.Open(folder(), "histoper.dbf");
+    std::vector<std::int64_t> numbers;
+    for (int i = 0; i < 3; ++i) {
+        for (Table* t : {&a, &b}) {
+            t->Append();
+            numbers.push_back(t->PostNumbered("KOD"));
+        }
+    }
+    EXPECT_THAT(numbers, ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(TableTest, NumberTooWideForItsColumnWritesNoRow) {
+    Table t = historyWith({{"A", "20240101", 1}});
+    t.Edit();
+    t.SetNumber("KOD", 999999);
+    t.Post();
+    t.Append();
+    EXPECT_THROW(t.PostNumbered("KOD"), Error);
+    t.Cancel();
+    EXPECT_EQ(t.GetRecCount(), 1u);
+}
+
 TEST_F(TableTest, ExclusiveOpeningIsRefusedWhileTheTableIsOpen) {
     Table shared = historyWith({{"A", "20240101", 1}});
     Table other;

@@ -1,0 +1,89 @@
+#include "contractors/KontrahenciFixture.h"
+
+#include "contractors/SzukanieWTabeli.h"
+#include "contractors/WidokKontrahentow.h"
+#include "platform/Cp1250.h"
+#include "przelew/tabele/TabelaQt.h"
+
+#include <gtest/gtest.h>
+
+namespace kw::test {
+namespace {
+
+TEST(TekstWiersza, EveryColumnAfterASpaceInCapitalsWithFlagsAsWords) {
+    QTemporaryDir dir;
+    const std::string folder = NazwaLokalna(dir.path());
+    dbf::Table::Create(folder, "t.dbf",
+                       {dbf::Numeric("KOD", 5), dbf::Character("NAZWA", 10), dbf::Logical("JEST"),
+                        dbf::DateField("DATA"), dbf::Numeric("KWOTA", 8, 2), dbf::Logical("BRAK")});
+    dbf::Table t;
+    t.Open(folder, "t.dbf");
+    t.Append();
+    t.SetNumber("KOD", 12);
+    PiszTekst(t, "NAZWA", QStringLiteral("żółw"));
+    t.SetLogical("JEST", true);
+    t.SetText("DATA", "20240105");
+    t.SetText("KWOTA", "12.50");
+    t.Post();
+    EXPECT_EQ(fromCp1250(QByteArray::fromStdString(TekstWierszaWielkimi(t))),
+              QStringLiteral(" 12 ŻÓŁW TRUE 05.01.2024 12,5 FALSE"));
+}
+
+class SzukanieWTabeliTest : public KontrahenciTest {
+protected:
+    SzukanieWTabeliTest() {
+        dodaj({kontrahent("Kowalski", "stały klient", true, false),
+               kontrahent("Nowak", "", false, false), kontrahent("Zięba", "", false, false)});
+        tabela.IndexName("KOD");
+    }
+    QString biezacy() const { return CzytajTekst(tabela, "NAZWA1"); }
+    void stanNa(int kod) { tabela.Seek(std::to_string(kod)); }
+};
+
+TEST_F(SzukanieWTabeliTest, FindsTheFirstRowHoldingTheTextInAnyCase) {
+    const struct {
+        const char* szukany;
+        bool odPoczatku;
+        int start;
+        bool znaleziony;
+        const char* wiersz;
+    } przypadki[] = {
+        {"true", true, 3, true, "Kowalski"}, // the payer flag reads "True"
+        {"NOWAK", true, 1, true, "Nowak"},       {"zięba", false, 1, true, "Zięba"},
+        {"KLIENT", false, 1, false, "Kowalski"}, // only the rows after the current one
+        {"false", false, 3, false, "Zięba"},     // on the last row nothing is left to examine
+        {"", true, 2, false, "Nowak"},           {"Kowalska", true, 2, false, "Nowak"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.szukany);
+        stanNa(p.start);
+        SzukanieWTabeli szukanie(tabela, QString::fromUtf8(p.szukany), p.odPoczatku);
+        while (szukanie.Krok(1) == SzukanieWTabeli::Stan::Trwa) {
+        }
+        EXPECT_EQ(szukanie.stan() == SzukanieWTabeli::Stan::Znaleziono, p.znaleziony);
+        EXPECT_EQ(biezacy(), QString::fromUtf8(p.wiersz));
+    }
+}
+
+TEST_F(SzukanieWTabeliTest, SearchesWithinTheFilterAndCountsWhatItExamined) {
+    ZastosujFiltrKontrahentow(tabela, RolaKontrahenta::Dluznik, {});
+    SzukanieWTabeli szukanie(tabela, QStringLiteral("Nowak"), true);
+    EXPECT_EQ(szukanie.Wszystkie(), 1u);
+    EXPECT_EQ(szukanie.Krok(100), SzukanieWTabeli::Stan::NieZnaleziono);
+    EXPECT_EQ(szukanie.Zbadane(), 1u);
+    EXPECT_EQ(biezacy(), QStringLiteral("Kowalski"));
+}
+
+TEST_F(SzukanieWTabeliTest, StoppedSearchReturnsToTheStartingRow) {
+    stanNa(2);
+    SzukanieWTabeli szukanie(tabela, QStringLiteral("Zięba"), true);
+    EXPECT_EQ(szukanie.Krok(1), SzukanieWTabeli::Stan::Trwa);
+    EXPECT_EQ(biezacy(), QStringLiteral("Kowalski"));
+    szukanie.Przerwij();
+    EXPECT_EQ(szukanie.stan(), SzukanieWTabeli::Stan::NieZnaleziono);
+    EXPECT_EQ(biezacy(), QStringLiteral("Nowak"));
+    EXPECT_EQ(szukanie.Krok(10), SzukanieWTabeli::Stan::NieZnaleziono);
+}
+
+} // namespace
+} // namespace kw::test
