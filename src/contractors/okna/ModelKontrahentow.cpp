@@ -3,6 +3,7 @@
 #include "przelew/tabele/TabelaQt.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace kw {
 namespace {
@@ -45,17 +46,27 @@ void ModelKontrahentow::Odswiez() {
     beginResetModel();
     rekordy_.clear();
     teksty_.clear();
+    if (!czytnik_.Active()) {
+        const std::filesystem::path sciezka(tabela_.Path());
+        czytnik_.Open(sciezka.parent_path().string(), sciezka.filename().string(),
+                      {.exclusive = false, .readOnly = true});
+    }
     const std::uint32_t biezacy = tabela_.RecNo();
     tabela_.Refresh();
-    for (tabela_.First(); !tabela_.Eof() && tabela_.RecNo() != 0; tabela_.Next()) {
+    for (tabela_.First(); !tabela_.Eof() && tabela_.RecNo() != 0; tabela_.Next())
         rekordy_.push_back(tabela_.RecNo());
-        for (const Kolumna& k : kKolumny)
-            teksty_.push_back(CzytajTekst(tabela_, k.pole));
-    }
     if (biezacy != 0 && Wiersz(biezacy) >= 0)
         tabela_.Go(biezacy);
     else
         tabela_.First();
+    endResetModel();
+}
+
+void ModelKontrahentow::Zamknij() {
+    beginResetModel();
+    rekordy_.clear();
+    teksty_.clear();
+    czytnik_.Close();
     endResetModel();
 }
 
@@ -76,11 +87,25 @@ int ModelKontrahentow::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kIleKolumn;
 }
 
+const QStringList& ModelKontrahentow::teksty(std::uint32_t recNo) const {
+    auto it = teksty_.find(recNo);
+    if (it != teksty_.end())
+        return *it;
+    QStringList wiersz;
+    try {
+        czytnik_.Go(recNo);
+        for (const Kolumna& k : kKolumny)
+            wiersz << CzytajTekst(czytnik_, k.pole);
+    } catch (const dbf::Error&) {
+        // A row another user cut off since the list was read shows empty until the next refresh.
+    }
+    return *teksty_.insert(recNo, wiersz);
+}
+
 QVariant ModelKontrahentow::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return teksty_[static_cast<size_t>(index.row()) * kIleKolumn +
-                   static_cast<size_t>(index.column())];
+    return teksty(RecNo(index.row())).value(index.column());
 }
 
 QVariant ModelKontrahentow::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -3,13 +3,15 @@
 #include "dbf/Table.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <vector>
 
 namespace kw {
 
-// The register's grid: the visible rows of the table in its order and filter, read at once
-// so that painting and scrolling never move the table's cursor.
+// The register's grid: the visible rows of the table in its order and filter. The texts of a
+// row are read when the grid shows it, through a handle of the model's own, so that painting
+// never moves the table's cursor (a search may be under way between two paints).
 class ModelKontrahentow : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ public:
 
     // Reads the rows again; the table's cursor stays where it was.
     void Odswiez();
+    // Lets the table go: the grid shows no rows.
+    void Zamknij();
     // The grid row of a record, -1 when it is not shown.
     int Wiersz(std::uint32_t recNo) const;
     std::uint32_t RecNo(int wiersz) const;
@@ -31,9 +35,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    const QStringList& teksty(std::uint32_t recNo) const;
+
     dbf::Table& tabela_;
+    mutable dbf::Table czytnik_;
     std::vector<std::uint32_t> rekordy_;
-    std::vector<QString> teksty_; // row by row, Kolumny().size() a row
+    mutable QHash<std::uint32_t, QStringList> teksty_;
 };
 
 } // namespace kw

@@ -250,11 +250,13 @@ void TFrmKontrahenci::ustawRole(const QString& rola) {
 void TFrmKontrahenci::ZastosujWidok() {
     if (!apKontrahe.Active())
         return;
+    stosujeWidok_ = true;
     wykonaj([this] {
         ZastosujFiltrKontrahentow(apKontrahe, KryterFiltr, kontekst_.pamiec.kodGrupy);
         (kontekst_.sortujWgNazw ? rbNazwa : rbUwagi)->setChecked(true);
-        odswiez();
     });
+    stosujeWidok_ = false;
+    wykonaj([this] { odswiez(); });
 }
 
 void TFrmKontrahenci::ustawSortowanie(bool wgNazw) {
@@ -266,7 +268,9 @@ void TFrmKontrahenci::ustawSortowanie(bool wgNazw) {
         apKontrahe.IndexName(TagSortowania(wgNazw));
         if (biezacy != 0)
             apKontrahe.Go(biezacy);
-        odswiez();
+        // Within the view being applied, the list is read once, at its end.
+        if (!stosujeWidok_)
+            odswiez();
     });
 }
 
@@ -453,6 +457,7 @@ void TFrmKontrahenci::showEvent(QShowEvent* zdarzenie) {
 void TFrmKontrahenci::Zamknij() {
     kontekst_.sortujWgNazw = rbNazwa->isChecked();
     przechowalnia(kontekst_.plikKonfiguracji).Zapisz(*DBGrid1->horizontalHeader());
+    model_->Zamknij();
     apKontrahe.Close();
 }
 

@@ -89,6 +89,7 @@ private:
     ModelKontrahentow* model_;
     SzybkieSzukanie SzybkSzukMiej;
     bool synchronizuje_ = false;
+    bool stosujeWidok_ = false;
 };
 
 // The register as the main window opens it; returns the chosen contractor's code when closed
