@@ -22,9 +22,13 @@ TSzukajFrm& szukaj(QDialog& okno) {
 class TSzukajFrmTest : public KontrahenciTest {
 protected:
     TSzukajFrmTest() {
-        for (int i = 0; i < 2000; ++i)
-            dodaj({kontrahent("Firma")});
-        dodaj({kontrahent("Ostatnia Żaba")});
+        // Enough rows for several slices, written without a flush each.
+        for (int i = 0; i <= 2000; ++i) {
+            tabela.Append();
+            PiszTekst(tabela, "NAZWA1",
+                      i < 2000 ? QStringLiteral("Firma") : QStringLiteral("Ostatnia Żaba"));
+            tabela.PostNumbered("KOD");
+        }
         tabela.IndexName("KOD");
         tabela.Seek("7");
     }
