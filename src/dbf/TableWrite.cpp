@@ -83,13 +83,19 @@ void Table::Edit() {
     d->state = Impl::State::Edit;
 }
 
+// A number that cannot be read stops the numbering: taken for 0 it could hide the highest.
 double Table::Impl::highestNumber(int field) const {
     double highest = 0;
     const size_t offset = header.offsets[static_cast<size_t>(field)];
     const size_t width = header.fields[static_cast<size_t>(field)].width;
-    forEachRecord([&](std::uint32_t, std::string_view row) {
-        if (row[0] != '*')
-            highest = std::max(highest, DecodeNumber(row.substr(offset, width)));
+    forEachRecord([&](std::uint32_t row, std::string_view bytes) {
+        if (bytes[0] == '*')
+            return;
+        const std::string_view raw = bytes.substr(offset, width);
+        const std::optional<double> value = ReadNumber(raw);
+        if (!value)
+            unreadable(row, field, *ValueProblem('N', raw));
+        highest = std::max(highest, *value);
     });
     return highest;
 }

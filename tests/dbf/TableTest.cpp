@@ -248,15 +248,30 @@ TEST_F(TableTest, TwoHandlesNumberingInTurnNeverShareANumber) {
     EXPECT_THAT(numbers, ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
-TEST_F(TableTest, NumberTooWideForItsColumnWritesNoRow) {
-    Table t = historyWith({{"A", "20240101", 1}});
-    t.Edit();
-    t.SetNumber("KOD", 999999);
-    t.Post();
-    t.Append();
-    EXPECT_THROW(t.PostNumbered("KOD"), Error);
-    t.Cancel();
-    EXPECT_EQ(t.GetRecCount(), 1u);
+TEST_F(TableTest, NumberingThatCannotGoOnWritesNoRow) {
+    const std::pair<const char*, const char*> stored[] = {
+        {"999999", "nie pomieści numeru 1000000"}, // one more is too wide for KOD N(6)
+        {"  12a3", "zawiera"},                     // an unreadable number could be the highest
+    };
+    for (const auto& [code, message] : stored) {
+        SCOPED_TRACE(code);
+        historyWith({{"A", "20240101", 1}}).Close();
+        constexpr size_t kKodOfRow1 = (32 + 5 * 32 + 1) + (1 + 40 + 8 + 12 + 1);
+        std::string bytes = ReadBytes(file("histoper.dbf"));
+        bytes.replace(kKodOfRow1, 6, code);
+        WriteBytes(file("histoper.dbf"), bytes);
+        Table t;
+        t.Open(folder(), "histoper.dbf");
+        t.Append();
+        try {
+            t.PostNumbered("KOD");
+            ADD_FAILURE();
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(message));
+        }
+        t.Cancel();
+        EXPECT_EQ(t.GetRecCount(), 1u);
+    }
 }
 
 TEST_F(TableTest, ExclusiveOpeningIsRefusedWhileTheTableIsOpen) {
