@@ -219,7 +219,12 @@ void TFrmKontrahenci::polacz() {
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TFrmKontrahenci::biezacyZSiatki);
     connect(edtPasekSzukania, &QLineEdit::textEdited, this, [this](const QString& tekst) {
-        szybkoSzukaj([this, tekst] { SzukajPoczatku(apKontrahe, tekst); });
+        szybkoSzukaj([this, tekst] {
+            // A text no key begins with leaves the row where it was.
+            const std::uint32_t biezacy = apKontrahe.RecNo();
+            if (!SzukajPoczatku(apKontrahe, tekst) && biezacy != 0)
+                apKontrahe.Go(biezacy);
+        });
     });
 }
 

@@ -140,7 +140,8 @@ TEST_F(TFrmKontrahenciTest, EmptyListDisablesTheRowCommandsAndChoosesNothing) {
 
 TEST_F(TFrmKontrahenciTest, GroupFilterStaysInForceForTheRun) {
     pokaz(QLatin1Char('A'), false, [](TFrmKontrahenci& r) {
-        r.edtFiltr->setText(QStringLiteral("X"));
+        nacisnij(r.edtFiltr, Qt::Key_X, QStringLiteral("x"));
+        EXPECT_EQ(r.edtFiltr->text(), QStringLiteral("X"));
         r.btnFiltr->click();
         EXPECT_EQ(r.btnFiltr->text(), QStringLiteral("Wyłącz"));
         EXPECT_TRUE(r.edtFiltr->font().bold());
@@ -210,6 +211,22 @@ TEST_F(TFrmKontrahenciTest, TypingIntoTheGridSeeksByNameAndDropsWhatNoNameContin
         EXPECT_EQ(r.Label1->text(), QStringLiteral("ko"));
         r.rbUwagi->click(); // the typed text outlives a change of order
         EXPECT_EQ(r.Label1->text(), QStringLiteral("ko"));
+        return static_cast<int>(QDialog::Rejected);
+    });
+}
+
+TEST_F(TFrmKontrahenciTest, F3ShowsTheSearchBarWhichSeeksInTheOrderShown) {
+    pokaz(QLatin1Char('A'), false, [](TFrmKontrahenci& r) {
+        EXPECT_FALSE(r.edtPasekSzukania->isVisibleTo(&r));
+        EXPECT_EQ(r.pnlSzukaj->toolTip(),
+                  QStringLiteral("Pasek wyszukiwania w górnej części okna"));
+        nacisnij(r.DBGrid1, Qt::Key_F3);
+        EXPECT_TRUE(r.edtPasekSzukania->isVisibleTo(&r));
+        for (const char* litera : {"C", "z"}) // remarks "c" of Kot, then nothing
+            nacisnij(r.edtPasekSzukania, Qt::Key_A, QString::fromLatin1(litera));
+        EXPECT_EQ(r.edtPasekSzukania->text(), QStringLiteral("Cz"));
+        EXPECT_EQ(biezacy(r), QStringLiteral("Kot"));
+        EXPECT_EQ(r.DBGrid1->currentIndex().row(), 2);
         return static_cast<int>(QDialog::Rejected);
     });
 }
