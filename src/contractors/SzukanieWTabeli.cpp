@@ -1,6 +1,7 @@
 #include "contractors/SzukanieWTabeli.h"
 
 #include "platform/Cp1250.h"
+#include "przelew/Srodowisko.h"
 
 #include <QDate>
 
@@ -17,7 +18,7 @@ std::string dataDnia(const dbf::Table& tabela, std::string_view pole) {
     const dbf::Date d = tabela.GetDate(pole);
     if (d.empty())
         return {};
-    return QDate(d.year, d.month, d.day).toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    return QDate(d.year, d.month, d.day).toString(FormatDaty).toStdString();
 }
 
 std::string wartosc(const dbf::Table& tabela, const dbf::Field& pole) {
@@ -54,21 +55,27 @@ SzukanieWTabeli::SzukanieWTabeli(dbf::Table& tabela, const QString& szukany, boo
 }
 
 SzukanieWTabeli::Stan SzukanieWTabeli::Krok(int wierszy) {
-    for (int i = 0; i < wierszy && stan_ == Stan::Trwa; ++i) {
-        if (pierwszy_ && odPoczatku_)
-            tabela_.First();
-        else
-            tabela_.Next();
-        pierwszy_ = false;
-        if (tabela_.Eof() || tabela_.RecNo() == 0) {
-            zakoncz(Stan::NieZnaleziono);
-            break;
-        }
-        ++zbadane_;
-        if (TekstWierszaWielkimi(tabela_).find(szukany_) != std::string::npos)
-            stan_ = Stan::Znaleziono;
+    try {
+        for (int i = 0; i < wierszy && stan_ == Stan::Trwa; ++i)
+            zbadajNastepny();
+    } catch (...) {
+        zakoncz(Stan::NieZnaleziono);
+        throw;
     }
     return stan_;
+}
+
+void SzukanieWTabeli::zbadajNastepny() {
+    if (pierwszy_ && odPoczatku_)
+        tabela_.First();
+    else
+        tabela_.Next();
+    pierwszy_ = false;
+    if (tabela_.Eof() || tabela_.RecNo() == 0)
+        return zakoncz(Stan::NieZnaleziono);
+    ++zbadane_;
+    if (TekstWierszaWielkimi(tabela_).find(szukany_) != std::string::npos)
+        stan_ = Stan::Znaleziono;
 }
 
 void SzukanieWTabeli::Przerwij() {

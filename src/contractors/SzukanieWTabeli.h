@@ -22,7 +22,8 @@ public:
     SzukanieWTabeli(dbf::Table& tabela, const QString& szukany, bool odPoczatku);
 
     // Examines at most `wierszy` more rows. A found row stays current; when the last row was
-    // examined in vain the row current at the start is current again.
+    // examined in vain, or a row cannot be read (kw::dbf::Error), the row current at the start
+    // is current again.
     Stan Krok(int wierszy);
     // Stops the search and returns to the row current at the start.
     void Przerwij();
@@ -32,6 +33,7 @@ public:
     std::uint32_t Wszystkie() const { return wszystkie_; }
 
 private:
+    void zbadajNastepny();
     void zakoncz(Stan stan);
 
     dbf::Table& tabela_;

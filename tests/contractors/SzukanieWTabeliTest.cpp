@@ -3,7 +3,10 @@
 #include "contractors/SzukanieWTabeli.h"
 #include "contractors/WidokKontrahentow.h"
 #include "platform/Cp1250.h"
+#include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,26 @@ TEST_F(SzukanieWTabeliTest, StoppedSearchReturnsToTheStartingRow) {
     EXPECT_EQ(szukanie.stan(), SzukanieWTabeli::Stan::NieZnaleziono);
     EXPECT_EQ(biezacy(), QStringLiteral("Nowak"));
     EXPECT_EQ(szukanie.Krok(10), SzukanieWTabeli::Stan::NieZnaleziono);
+}
+
+TEST_F(SzukanieWTabeliTest, UnreadableRowEndsTheSearchBackAtTheStartingRow) {
+    tabela.Close();
+    const QString plik = dir.filePath(QStringLiteral("kontrah.dbf"));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bajty = f.readAll();
+    const int naglowek = static_cast<uchar>(bajty[8]) | static_cast<uchar>(bajty[9]) << 8;
+    const int rekord = static_cast<uchar>(bajty[10]) | static_cast<uchar>(bajty[11]) << 8;
+    bajty.replace(naglowek + rekord + 1, 3, "x?x"); // KOD of the second row
+    f.seek(0);
+    f.write(bajty);
+    f.close();
+    OtworzTabele(tabela, folder(), PlikTabeli::Kontrahenci);
+    tabela.Go(3);
+    SzukanieWTabeli szukanie(tabela, QStringLiteral("Zięba"), true);
+    EXPECT_THROW(szukanie.Krok(10), dbf::Error);
+    EXPECT_EQ(szukanie.stan(), SzukanieWTabeli::Stan::NieZnaleziono);
+    EXPECT_EQ(biezacy(), QStringLiteral("Zięba"));
 }
 
 } // namespace

@@ -75,6 +75,17 @@ void TSzukajFrm::ustawPrzyciski(bool szuka) {
 void TSzukajFrm::btnSzukajClick() {
     ustawPrzyciski(true);
     przerwano_ = false;
+    try {
+        szukaj();
+    } catch (const std::exception& blad) {
+        // A row the engine cannot read ends the search; the slot must not let it through.
+        PokazBlad(QString::fromUtf8(blad.what()), this);
+    }
+    ustawPrzyciski(false);
+    accept();
+}
+
+void TSzukajFrm::szukaj() {
     SzukanieWTabeli szukanie(tabela_, Edit1->text(), odPoczatku_);
     pbPostep->setRange(0, static_cast<int>(szukanie.Wszystkie()));
     {
@@ -91,8 +102,6 @@ void TSzukajFrm::btnSzukajClick() {
                         QStringLiteral("Szukanie zakończone"), Ikona::Informacja, Przyciski::Ok,
                         Odpowiedz::Ok},
                        this);
-    ustawPrzyciski(false);
-    accept();
 }
 
 void TSzukajFrm::btnPrzerwijClick() {

@@ -27,6 +27,7 @@ public:
     QProgressBar* pbPostep;
 
 private:
+    void szukaj();
     void ustawPrzyciski(bool szuka);
 
     dbf::Table& tabela_;
