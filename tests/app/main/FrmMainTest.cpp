@@ -429,6 +429,29 @@ TEST_F(FrmMainTest, ListButtonsFillASideFromTheChosenContractor) {
     EXPECT_FALSE(otwarcia[2].wybor);
 }
 
+TEST_F(FrmMainTest, RegisterSortedByNameStaysSoAfterARestart) {
+    {
+        auto okno = start();
+        test::ScriptedModals modals;
+        modals.on(QStringLiteral("kw::TFrmKontrahenci"), [](QDialog& d) {
+            static_cast<TFrmKontrahenci&>(d).rbNazwa->click();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        okno->BitBtn2->click();
+        okno->FormClose();
+    }
+    auto okno = start();
+    EXPECT_TRUE(okno->ustawienia().SortujWgNazw);
+    test::ScriptedModals modals;
+    bool wgNazw = false;
+    modals.on(QStringLiteral("kw::TFrmKontrahenci"), [&](QDialog& d) {
+        wgNazw = static_cast<TFrmKontrahenci&>(d).rbNazwa->isChecked();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    okno->BitBtn2->click();
+    EXPECT_TRUE(wgNazw);
+}
+
 TEST_F(FrmMainTest, RestoresTheTransferSavedByTheWindowsProgram) {
     writeConfig(
         "[Parametry]\nWzorWydruku=\\Formularze\\Przelew.wzo\nDrukKreski=1\nTytulOgolnyLeft=100\n"
