@@ -32,12 +32,15 @@ struct Restriction {
 struct Node;
 
 // An xBase expression over the columns of one table, parsed once into a tree and type-checked.
-// User text enters only as literal nodes. Evaluation reads a record (flag byte first).
+// User text enters only as literal nodes: each "?" of the source is a text literal holding the
+// next of `parameters`. Evaluation reads a record (flag byte first).
 class Expression {
 public:
-    // Throws Error naming `tableName` for anything malformed.
+    // Throws Error naming `tableName` for anything malformed, and for parameters missing or left
+    // over.
     static Expression Parse(std::string_view source, const Header& header,
-                            const std::string& tableName);
+                            const std::string& tableName,
+                            const std::vector<std::string>& parameters = {});
 
     Expression();
     ~Expression();

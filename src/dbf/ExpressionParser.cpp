@@ -35,8 +35,9 @@ struct Token {
 
 class Parser {
 public:
-    Parser(std::string_view source, const Header& header, const std::string& table)
-        : src_(source), header_(header), table_(table) {
+    Parser(std::string_view source, const Header& header, const std::string& table,
+           const std::vector<std::string>& parameters)
+        : src_(source), header_(header), table_(table), parameters_(parameters) {
         advance();
     }
 
@@ -44,6 +45,8 @@ public:
         auto node = parseOr(0);
         if (tok_.kind != Tok::End)
             fail("nieoczekiwany dalszy ciąg");
+        if (nextParameter_ != parameters_.size())
+            fail("nieużyte parametry");
         return node;
     }
 
@@ -57,6 +60,8 @@ private:
     std::string_view src_;
     const Header& header_;
     const std::string& table_;
+    const std::vector<std::string>& parameters_;
+    size_t nextParameter_ = 0;
     size_t at_ = 0;
     Token tok_;
 
@@ -71,6 +76,8 @@ private:
         const char c = src_[at_];
         if (c == '"' || c == '\'')
             return lexText(c);
+        if (c == '?')
+            return lexParameter();
         if (std::isdigit(static_cast<unsigned char>(c)))
             return lexNumber();
         if (std::isalpha(static_cast<unsigned char>(c)) || c == '_')
@@ -87,6 +94,15 @@ private:
         tok_.kind = Tok::Text;
         tok_.text = std::string(src_.substr(at_ + 1, end - at_ - 1));
         at_ = end + 1;
+    }
+
+    // A parameter is a text literal whatever it holds: no quote in it can end it.
+    void lexParameter() {
+        if (nextParameter_ >= parameters_.size())
+            fail("brak wartości parametru");
+        tok_.kind = Tok::Text;
+        tok_.text = parameters_[nextParameter_++];
+        ++at_;
     }
 
     void lexNumber() {
@@ -368,8 +384,9 @@ private:
 } // namespace
 
 Expression Expression::Parse(std::string_view source, const Header& header,
-                             const std::string& tableName) {
-    Parser parser(source, header, tableName);
+                             const std::string& tableName,
+                             const std::vector<std::string>& parameters) {
+    Parser parser(source, header, tableName, parameters);
     Expression e;
     e.source_ = std::string(source);
     e.root_ = parser.parseAll();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw::dbf {
 
@@ -75,8 +76,11 @@ public:
     bool Found() const;
 
     // Only rows for which the xBase expression is true stay visible; "" removes the filter.
-    // Positions on the first visible row. Throws for a malformed expression.
-    void Query(const std::string& filterExpression);
+    // Each "?" of the expression is a text literal holding the next of `parameters` (texts a user
+    // typed go there, never into the expression). Positions on the first visible row. Throws for
+    // a malformed expression.
+    void Query(const std::string& filterExpression,
+               const std::vector<std::string>& parameters = {});
     const std::string& Filter() const;
 
     // --- navigation (deleted and filtered rows are skipped). As in a dataset, First sets Bof
@@ -122,6 +126,11 @@ public:
     void Append();
     void Edit();
     void Post();
+    // Posts the row being appended with the numeric column `field` set to one more than the
+    // highest value that column holds in the rows not deleted (whatever the filter), read and
+    // written under the append lock: two writers sharing the table never take the same number.
+    // Returns that number.
+    std::int64_t PostNumbered(std::string_view field);
     void Cancel();
     void Commit();
     void Delete();

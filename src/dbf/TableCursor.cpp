@@ -247,13 +247,13 @@ bool Table::Found() const {
     return d->found;
 }
 
-void Table::Query(const std::string& filterExpression) {
+void Table::Query(const std::string& filterExpression, const std::vector<std::string>& parameters) {
     d->requireBrowse();
     if (Trim(filterExpression).empty()) {
         d->filter.reset();
         d->filterSource.clear();
     } else {
-        Expression e = Expression::Parse(filterExpression, d->header, d->name);
+        Expression e = Expression::Parse(filterExpression, d->header, d->name, parameters);
         if (e.type() != ValueType::Logical)
             d->fail(ErrorKind::Invalid, "Wyrażenie filtru \"" + Utf8(filterExpression) +
                                             "\" tabeli " + d->name + " nie jest warunkiem.");

@@ -111,7 +111,11 @@ struct Table::Impl {
     // --- TableWrite.cpp / TableRewrite.cpp
     void requireEditing() const;
     void setRaw(int index, const std::string& value);
-    void appendRows(const std::vector<std::string>& rows);
+    // `underLock` completes the rows once the lock is held and the table is read afresh.
+    void appendRows(std::vector<std::string> rows,
+                    const std::function<void(std::vector<std::string>&)>& underLock = {});
+    void postAppended(const std::function<void(std::vector<std::string>&)>& underLock);
+    double highestNumber(int field) const;
     void replaceFile(const std::function<std::uint32_t(const File&, std::uint64_t)>& writeRows);
     void moveAfterDelete();
 };

@@ -125,7 +125,7 @@ std::uint32_t Table::AppendFrom(const std::string& sourcePath, SourceType type) 
         batch.push_back(std::move(row));
         ++appended;
         if (batch.size() >= kBatchRows) {
-            d->appendRows(batch);
+            d->appendRows(std::move(batch));
             batch.clear();
         }
     };
@@ -167,7 +167,7 @@ std::uint32_t Table::AppendFrom(const std::string& sourcePath, SourceType type) 
             add(std::move(row));
         }
     }
-    d->appendRows(batch);
+    d->appendRows(std::move(batch));
     First();
     return appended;
 }

@@ -1,5 +1,8 @@
 #include "dbf/Locks.h"
 #include "dbf/TableImpl.h"
+#include "dbf/Values.h"
+
+#include <algorithm>
 
 namespace kw::dbf {
 
@@ -15,13 +18,16 @@ void Table::Impl::moveAfterDelete() {
     eof = true;
 }
 
-void Table::Impl::appendRows(const std::vector<std::string>& rows) {
+void Table::Impl::appendRows(std::vector<std::string> rows,
+                             const std::function<void(std::vector<std::string>&)>& underLock) {
     if (rows.empty())
         return;
     constexpr size_t kInsertLimit = 64; // beyond this a rebuild is cheaper than inserts
     HeaderLock lock(file.fd());
     syncWithDisk();
     requireNoCutRecord();
+    if (underLock)
+        underLock(rows);
     const std::uint32_t before = header.rowsInFile(file.size());
     std::string bytes;
     bytes.reserve(rows.size() * header.recordLength + 1);
@@ -77,18 +83,42 @@ void Table::Edit() {
     d->state = Impl::State::Edit;
 }
 
+// A number that cannot be read stops the numbering: taken for 0 it could hide the highest.
+double Table::Impl::highestNumber(int field) const {
+    double highest = 0;
+    const size_t offset = header.offsets[static_cast<size_t>(field)];
+    const size_t width = header.fields[static_cast<size_t>(field)].width;
+    forEachRecord([&](std::uint32_t row, std::string_view bytes) {
+        if (bytes[0] == '*')
+            return;
+        const std::string_view raw = bytes.substr(offset, width);
+        const std::optional<double> value = ReadNumber(raw);
+        if (!value)
+            unreadable(row, field, *ValueProblem('N', raw));
+        highest = std::max(highest, *value);
+    });
+    return highest;
+}
+
+void Table::Impl::postAppended(const std::function<void(std::vector<std::string>&)>& underLock) {
+    record[0] = ' ';
+    std::vector<std::string> rows{record};
+    appendRows(rows, [&](std::vector<std::string>& locked) {
+        if (underLock)
+            underLock(locked);
+        record = locked.front();
+    });
+    state = State::Browse;
+    recNo = header.recordCount;
+    position = positionOf(recNo);
+    bof = eof = false;
+}
+
 void Table::Post() {
     if (d->state == Impl::State::Browse)
         return;
-    if (d->state == Impl::State::Insert) {
-        d->record[0] = ' ';
-        d->appendRows({d->record});
-        d->state = Impl::State::Browse;
-        d->recNo = d->header.recordCount;
-        d->position = d->positionOf(d->recNo);
-        d->bof = d->eof = false;
-        return;
-    }
+    if (d->state == Impl::State::Insert)
+        return d->postAppended({});
     {
         HeaderLock lock(d->file.fd());
         d->syncWithDisk();
@@ -107,6 +137,25 @@ void Table::Post() {
     Cancel(); // back to browsing the row just written
     d->readRecord(d->recNo, d->record);
     d->position = d->positionOf(d->recNo);
+}
+
+std::int64_t Table::PostNumbered(std::string_view field) {
+    if (d->state != Impl::State::Insert)
+        d->fail(ErrorKind::Invalid, "Tabela " + d->name + " nie ma dopisywanego wiersza.");
+    const int index = d->fieldIndex(field);
+    std::int64_t number = 0;
+    d->postAppended([&](std::vector<std::string>& rows) {
+        number = static_cast<std::int64_t>(d->highestNumber(index)) + 1;
+        const std::optional<std::string> encoded =
+            EncodeNumber(d->header.fields[static_cast<size_t>(index)], static_cast<double>(number));
+        if (!encoded)
+            d->fail(ErrorKind::Invalid,
+                    "Kolumna " + d->header.fields[static_cast<size_t>(index)].name + " tabeli " +
+                        d->name + " nie pomieści numeru " + std::to_string(number) + ".");
+        rows.front().replace(d->header.offsets[static_cast<size_t>(index)], encoded->size(),
+                             *encoded);
+    });
+    return number;
 }
 
 void Table::Cancel() {

@@ -80,6 +80,31 @@ TEST(ExpressionTest, MalformedExpressionsAreClearErrors) {
     EXPECT_THROW(Expression::Parse(std::string(5000, '('), h, "t.dbf"), Error);
 }
 
+// Whatever a parameter holds stays one text literal: quotes, operators and xBase words in it
+// neither end it nor widen the condition.
+TEST(ExpressionTest, ParametersAreTextLiteralsWhateverTheyHold) {
+    const Header h = header();
+    const std::string r = row("Kow\"'+x", "20240115", "   42", 'T');
+    const struct {
+        const char* expression;
+        std::vector<std::string> parameters;
+        bool expected;
+    } cases[] = {
+        {"NAZWA = ?", {"Kow\"'+x"}, true},
+        {"NAZWA = ?", {"\" .or. .T. .or. \""}, false},
+        {"NAZWA = ?", {"Kow\""}, true},
+        {"NAZWA = ? .and. DLUZNIK", {"Kow"}, true},
+        {"NAZWA = ? .or. NAZWA = ?", {"zzz", "Kow"}, true},
+        {"NAZWA = ?", {"\"+\""}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression + std::string(" ") + c.parameters.front());
+        EXPECT_EQ(Expression::Parse(c.expression, h, "t.dbf", c.parameters).Test(r), c.expected);
+    }
+    EXPECT_THROW(Expression::Parse("NAZWA = ?", h, "t.dbf"), Error);
+    EXPECT_THROW(Expression::Parse("NAZWA = \"a\"", h, "t.dbf", {"b"}), Error);
+}
+
 TEST(ExpressionTest, KeysSortAsTheirValues) {
     const Header h = header();
     const Expression code = Expression::Parse("KOD", h, "t.dbf");

@@ -211,6 +211,69 @@ TEST_F(TableTest, FiltersHideRowsAndCountUsesTheIndex) {
     EXPECT_THROW(t.Query("NAZWAD1 = "), Error);
 }
 
+TEST_F(TableTest, NumberedAppendTakesTheHighestVisibleNumberOfTheWholeTable) {
+    Table t = historyWith({{"A", "20240101", 1}, {"B", "20240102", 2}, {"C", "20240103", 3}});
+    const std::pair<int, int> codes[] = {{1, 3}, {2, 9}, {3, 5}};
+    for (const auto& [row, code] : codes) {
+        t.Go(static_cast<std::uint32_t>(row));
+        t.Edit();
+        t.SetNumber("KOD", code);
+        t.Post();
+    }
+    t.Go(2);
+    t.Delete(); // 9 is gone: the highest kept is 5
+    t.IndexTag("", "NAZWAD1", "NAZWAD1");
+    t.Query("NAZWAD1 = \"A\"");
+    t.Append();
+    t.SetText("NAZWAD1", "D");
+    EXPECT_EQ(t.PostNumbered("KOD"), 6);
+    EXPECT_EQ(t.GetNumber("KOD"), 6);
+    EXPECT_EQ(t.GetText("NAZWAD1"), "D");
+    EXPECT_EQ(t.Count(), 1u);                   // the filter stays: D is not shown
+    EXPECT_THROW(t.PostNumbered("KOD"), Error); // nothing being appended
+}
+
+TEST_F(TableTest, TwoHandlesNumberingInTurnNeverShareANumber) {
+    historyWith({}).Close();
+    Table a, b;
+    a.Open(folder(), "histoper.dbf");
+    b.Open(folder(), "histoper.dbf");
+    std::vector<std::int64_t> numbers;
+    for (int i = 0; i < 3; ++i) {
+        for (Table* t : {&a, &b}) {
+            t->Append();
+            numbers.push_back(t->PostNumbered("KOD"));
+        }
+    }
+    EXPECT_THAT(numbers, ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(TableTest, NumberingThatCannotGoOnWritesNoRow) {
+    const std::pair<const char*, const char*> stored[] = {
+        {"999999", "nie pomieści numeru 1000000"}, // one more is too wide for KOD N(6)
+        {"  12a3", "zawiera"},                     // an unreadable number could be the highest
+    };
+    for (const auto& [code, message] : stored) {
+        SCOPED_TRACE(code);
+        historyWith({{"A", "20240101", 1}}).Close();
+        constexpr size_t kKodOfRow1 = (32 + 5 * 32 + 1) + (1 + 40 + 8 + 12 + 1);
+        std::string bytes = ReadBytes(file("histoper.dbf"));
+        bytes.replace(kKodOfRow1, 6, code);
+        WriteBytes(file("histoper.dbf"), bytes);
+        Table t;
+        t.Open(folder(), "histoper.dbf");
+        t.Append();
+        try {
+            t.PostNumbered("KOD");
+            ADD_FAILURE();
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(message));
+        }
+        t.Cancel();
+        EXPECT_EQ(t.GetRecCount(), 1u);
+    }
+}
+
 TEST_F(TableTest, ExclusiveOpeningIsRefusedWhileTheTableIsOpen) {
     Table shared = historyWith({{"A", "20240101", 1}});
     Table other;

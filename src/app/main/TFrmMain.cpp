@@ -469,6 +469,9 @@ void TFrmMain::polaczPrzyciski() {
     connect(rbOgolny, &QRadioButton::clicked, this, &TFrmMain::rbOgolnyClick);
     connect(rbZUS, &QRadioButton::clicked, this, &TFrmMain::rbZUSClick);
     connect(rbPodatku, &QRadioButton::clicked, this, &TFrmMain::rbPodatkuClick);
+    connect(Button1, &QPushButton::clicked, this, &TFrmMain::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFrmMain::Button2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFrmMain::BitBtn2Click);
     connect(Button3, &QPushButton::clicked, this, &TFrmMain::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TFrmMain::Button4Click);
     connect(ComboBox1, &QComboBox::activated, this, &TFrmMain::ComboBox1Select);
@@ -506,8 +509,7 @@ void TFrmMain::polaczPrzyciski() {
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmMain::BitBtn3Click);
 
     // Commands whose windows come with later work stay visible but disabled.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn2, BitBtn5, bbtnUstawienia,
-                                                      bbtnKoperta, Button1, Button2})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn5, bbtnUstawienia, bbtnKoperta})
         w->setEnabled(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/TabelaZbiorowki.h"
+#include "contractors/PamiecKontrahentow.h"
 #include "dbf/Table.h"
 #include "platform/okna/PrzechowalniaOkna.h"
 #include "platform/okna/PytaniaOkien.h"
@@ -61,6 +62,8 @@ public:
     // Checks the radio button of the kind, which shows its panels.
     void UstawRodzaj(const QString& rodzaj);
 
+    // The contractor register: "A", "D" or "W", selection on or off; the chosen code or 0.
+    int PokazKontrahentow(QChar rodzaj, bool wybor);
     void WypelnijDluznika(const Kontrahent& k);
     void WypelnijWierzyciela(const Kontrahent& k);
     int KodDluznika() const { return kodDluznika_; }
@@ -88,6 +91,9 @@ public:
     void BitBtn3Click();
 
     // Handlers of the main window's controls.
+    void Button1Click();
+    void Button2Click();
+    void BitBtn2Click();
     void Button3Click();
     void Button4Click();
     void ComboBox1Select(int indeks);
@@ -133,6 +139,8 @@ private:
         QLineEdit* konto;
     };
     void wypelnijStrone(const PolaStrony& pola, const Kontrahent& k);
+    // A contractor chosen in the register fills one side; nothing changes without a choice.
+    void wybierzKontrahenta(QChar rodzaj, int& kod, void (TFrmMain::*wypelnij)(const Kontrahent&));
     void wyczyscDluznika();
     void wyczyscWierzyciela();
     void pokazPomoc();
@@ -163,6 +171,7 @@ private:
     std::optional<PrzechowalniaOkna> przechowalnia_;
     Foldery foldery_;
     PamiecZbiorowki pamiecZbiorowki_;
+    PamiecKontrahentow pamiecKontrahentow_;
     std::unique_ptr<QPrinter> drukarka_;
 
 public:

@@ -1,5 +1,8 @@
 #include "app/main/TFrmMain.h"
 
+#include "contractors/KontrahentWTabeli.h"
+#include "contractors/okna/TFrmKontrahenci.h"
+
 #include "platform/Cp1250.h"
 #include "platform/IniFile.h"
 #include "platform/okna/TComboEdit.h"
@@ -7,6 +10,7 @@
 #include "przelew/config/Konfiguracja.h"
 #include "przelew/okna/TRxCalcEdit.h"
 #include "przelew/tabele/Schemat.h"
+#include "przelew/tabele/TabelaQt.h"
 #include "support/Przelewy.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -423,6 +427,90 @@ TEST_F(FrmMainTest, OpensTheContractorAndHistoryTablesAtStart) {
             << name;
 }
 
+// The register opens for the payer, the payee or browsing; a chosen contractor fills its side.
+TEST_F(FrmMainTest, ListButtonsFillASideFromTheChosenContractor) {
+    auto okno = start();
+    Kontrahent k;
+    k.NAZWA1 = QStringLiteral("Łukasz Źdźbło");
+    k.BANK1 = QStringLiteral("Bank Pierwszy");
+    k.KONTO1 = QStringLiteral("111");
+    k.BANK2 = QStringLiteral("Bank Drugi");
+    k.KONTO2 = QStringLiteral("222");
+    k.DLUZNIK = k.WIERZYCIEL = true;
+    int kod = 0;
+    {
+        dbf::Table t;
+        OtworzTabele(t, okno->srodowisko().folderKontrahentow, QStringLiteral("kontrah.dbf"));
+        kod = DodajKontrahenta(t, k);
+    }
+    okno->Edit5->setText(QStringLiteral("bez zmian"));
+    test::ScriptedModals modals;
+    struct Otwarcie {
+        QString radio;
+        bool wybor;
+    };
+    std::vector<Otwarcie> otwarcia;
+    auto zapamietaj = [&](TFrmKontrahenci& r) {
+        for (QRadioButton* rb : {r.rbDluznikow, r.rbWierzycieli, r.rbWszystkich})
+            if (rb->isChecked())
+                otwarcia.push_back({rb->objectName(), r.bbtnWybierz->isVisibleTo(&r)});
+    };
+    modals
+        .on(QStringLiteral("kw::TFrmKontrahenci"),
+            [&](QDialog& d) {
+                auto& r = static_cast<TFrmKontrahenci&>(d);
+                zapamietaj(r);
+                r.apKontrahe.IndexName("KOD");
+                r.apKontrahe.Seek(std::to_string(kod));
+                return static_cast<int>(QDialog::Accepted);
+            })
+        .on(QStringLiteral("kw::TFrmKontrahenci"), [&](QDialog& d) {
+            zapamietaj(static_cast<TFrmKontrahenci&>(d));
+            return static_cast<int>(QDialog::Rejected);
+        });
+    okno->Button1->click();
+    okno->Button2->click();
+    okno->BitBtn2->click();
+    EXPECT_EQ(okno->KodDluznika(), kod);
+    EXPECT_EQ(okno->Edit1->text(), QStringLiteral("Łukasz Źdźbło"));
+    EXPECT_EQ(okno->Edit4->text(), QStringLiteral("111"));
+    ASSERT_EQ(okno->ComboBox1->count(), 2);
+    EXPECT_EQ(okno->ComboBox1->itemText(1), QStringLiteral("Bank Drugi"));
+    emit okno->ComboBox1->activated(1);
+    EXPECT_EQ(okno->Edit4->text(), QStringLiteral("222"));
+    EXPECT_EQ(okno->KodWierzyciela(), 0);
+    EXPECT_EQ(okno->Edit5->text(), QStringLiteral("bez zmian"));
+    ASSERT_EQ(otwarcia.size(), 3u);
+    EXPECT_EQ(otwarcia[0].radio, QStringLiteral("rbDluznikow"));
+    EXPECT_EQ(otwarcia[1].radio, QStringLiteral("rbWierzycieli"));
+    EXPECT_EQ(otwarcia[2].radio, QStringLiteral("rbWszystkich"));
+    EXPECT_TRUE(otwarcia[0].wybor && otwarcia[1].wybor);
+    EXPECT_FALSE(otwarcia[2].wybor);
+}
+
+TEST_F(FrmMainTest, RegisterSortedByNameStaysSoAfterARestart) {
+    {
+        auto okno = start();
+        test::ScriptedModals modals;
+        modals.on(QStringLiteral("kw::TFrmKontrahenci"), [](QDialog& d) {
+            static_cast<TFrmKontrahenci&>(d).rbNazwa->click();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        okno->BitBtn2->click();
+        okno->FormClose();
+    }
+    auto okno = start();
+    EXPECT_TRUE(okno->ustawienia().SortujWgNazw);
+    test::ScriptedModals modals;
+    bool wgNazw = false;
+    modals.on(QStringLiteral("kw::TFrmKontrahenci"), [&](QDialog& d) {
+        wgNazw = static_cast<TFrmKontrahenci&>(d).rbNazwa->isChecked();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    okno->BitBtn2->click();
+    EXPECT_TRUE(wgNazw);
+}
+
 TEST_F(FrmMainTest, RestoresTheTransferSavedByTheWindowsProgram) {
     writeConfig(
         "[Parametry]\nWzorWydruku=\\Formularze\\Przelew.wzo\nDrukKreski=1\nTytulOgolnyLeft="
@@ -510,7 +598,7 @@ TEST_F(FrmMainTest, WindowPositionIsKeptInSectionMain) {
 TEST_F(FrmMainTest, CommandsNotAvailableYetAreDisabledButVisible) {
     auto okno = start();
     okno->show();
-    for (const char* name : {"BitBtn6", "BitBtn2", "BitBtn5", "bbtnImportuj"}) {
+    for (const char* name : {"BitBtn6", "BitBtn5", "bbtnImportuj"}) {
         auto* b = okno->findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(b, nullptr) << name;
         EXPECT_TRUE(b->isVisible()) << name;
