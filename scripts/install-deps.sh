@@ -4,12 +4,12 @@ set -e
 PACKAGES="
 build-essential cmake ninja-build pkg-config ccache
 qt6-base-dev libqt6printsupport6
-libcups2-dev libgif-dev libsodium-dev libarchive-dev
+libcups2-dev libgif-dev libsodium-dev libarchive-dev libqrencode-dev
 fonts-liberation
 libgtest-dev libgmock-dev googletest libbenchmark-dev
 clang libclang-rt-14-dev
 python3 python3-dbfread python3-dbf python3-stdnum gdal-bin
-poppler-utils imagemagick
+poppler-utils imagemagick zbar-tools
 cups cups-client cups-bsd
 "
 missing=""

@@ -1,7 +1,10 @@
-// Rendering a four-form page: to a 600-dpi PDF through QPrinter, to the page image, to a GIF.
+// Rendering a four-form page with its four payment codes: to a 600-dpi PDF, to the page image,
+// to a GIF; and one code from the transfer to its symbol. Aims: PDF < 100 ms, image < 50 ms.
 #include "printing/ObrazStrony.h"
+#include "printing/SymbolQR.h"
 #include "printing/WydrukPdf.h"
 #include "printing/ZapisGif.h"
+#include "przelew/zasady/KodQR.h"
 #include "przelew/zasady/NumerKonta.h"
 
 #include <QGuiApplication>
@@ -59,6 +62,13 @@ void GifCzterechFormularzy(benchmark::State& state) {
     }
 }
 BENCHMARK(GifCzterechFormularzy)->Unit(benchmark::kMillisecond);
+
+void SymbolKoduQR(benchmark::State& state) {
+    const kw::TTransfer t = Przelew();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kw::SymbolQR(kw::TrescKoduQR(t)).CiemnePasy());
+}
+BENCHMARK(SymbolKoduQR)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace kw {
 
@@ -49,6 +50,9 @@ public:
     virtual void linia(QPoint od, QPoint doPunktu) = 0;
     // Outline in the pen, inside in the fill; `rog2` lies just outside, as for a GDI rectangle.
     virtual void prostokat(QPoint rog1, QPoint rog2) = 0;
+    // Filled in one colour as one shape, without outline, so touching rectangles show no seam;
+    // the pen and the fill stay as they were.
+    virtual void wypelnijProstokaty(const std::vector<QRect>& prostokaty, const QColor& kolor) = 0;
     virtual void nowaStrona() = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "printing/BladWzoru.h"
 #include "printing/LamanieWierszy.h"
 #include "printing/PolaWzoru.h"
+#include "printing/SymbolQR.h"
 #include "przelew/zasady/Kwota.h"
 
 #include <algorithm>
@@ -22,6 +23,12 @@ int Ogranicz(std::int64_t v) {
 
 int Przelicz(std::int64_t v, int rozdzielczosc) {
     return Ogranicz(ZaokraglijPolowyDoParzystej(v * rozdzielczosc, 600));
+}
+
+// Edge k of n equal parts of a length in template units, in pixels from the start.
+int Krawedz(int k, int n, int dlugosc, int rozdzielczosc) {
+    return Ogranicz(ZaokraglijPolowyDoParzystej(std::int64_t{k} * dlugosc * rozdzielczosc,
+                                                std::int64_t{600} * n));
 }
 
 int MilimetryNaPiksele(int mm, int rozdzielczosc) {
@@ -153,6 +160,8 @@ void InterpreterWzoru::Rysuj(const QString& kod, const QStringList& pola) {
         Kra(pola);
     else if (kod == QLatin1String("ZNA") && ustawienia_.DrukujZnaczniki)
         Zna(pola);
+    else if (kod == QLatin1String("QRC") && ustawienia_.DrukujKodQR)
+        Qrc(pola);
 }
 
 int InterpreterWzoru::Liczba(const QStringList& pola, int n) const {
@@ -346,6 +355,25 @@ void InterpreterWzoru::Zna(const QStringList& pola) {
         canvas_.linia(QPoint(xk, dol), QPoint(xk, gora));
     }
     CzarnePioro();
+}
+
+// The code of the transfer in hand fills the square with its quiet zone; each module edge is
+// rounded on its own, so the symbol keeps its size on any resolution.
+void InterpreterWzoru::Qrc(const QStringList& pola) {
+    const int x = Liczba(pola, 1), y = Liczba(pola, 2), bok = Liczba(pola, 3);
+    const SymbolQR symbol(wartosci_ ? wartosci_(QStringLiteral("QRT")) : QString());
+    if (symbol.bok() == 0 || bok <= 0)
+        return;
+    const int n = symbol.bokZeStrefaCiszy(), lewo = X(x), gora = Y(y);
+    const int rx = canvas_.rozdzielczoscX(), ry = canvas_.rozdzielczoscY();
+    std::vector<QRect> moduly;
+    for (const QRect& pas : symbol.CiemnePasy()) {
+        const int x0 = Krawedz(pas.left(), n, bok, rx), x1 = Krawedz(pas.right() + 1, n, bok, rx);
+        const int y0 = Krawedz(pas.top(), n, bok, ry), y1 = Krawedz(pas.bottom() + 1, n, bok, ry);
+        if (x1 > x0 && y1 > y0)
+            moduly.emplace_back(lewo + x0, gora + y0, x1 - x0, y1 - y0);
+    }
+    canvas_.wypelnijProstokaty(moduly, QColor(Qt::black));
 }
 
 } // namespace kw

@@ -41,6 +41,7 @@ private:
     void Rcw(const QStringList& pola);
     void Kra(const QStringList& pola);
     void Zna(const QStringList& pola);
+    void Qrc(const QStringList& pola);
 
     int Liczba(const QStringList& pola, int n) const;
     QString Tresc(const QString& pole) const;

@@ -71,14 +71,19 @@ QString PlikObrazuStrony(const QString& folderDanych, int numer) {
     return Polacz(folderDanych, QStringLiteral("plik%1.bmp").arg(numer));
 }
 
+bool OdrzucWzorIglowy(const QString& wzor, Pytania& pytania) {
+    if (!CzyWzorIglowy(wzor))
+        return false;
+    pytania.Informacja(
+        QStringLiteral("Nie można eksportować formularza przelewu dla drukarki igłowej."));
+    return true;
+}
+
 bool BitMapujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, const QString& folderDanych,
                    Pytania& pytania) {
     ZastosujMarginesyWzoru(zrodlo.plikKonfiguracji, wzor, zrodlo.ustawienia);
-    if (CzyWzorIglowy(wzor)) {
-        pytania.Informacja(
-            QStringLiteral("Nie można eksportować formularza przelewu dla drukarki igłowej."));
+    if (OdrzucWzorIglowy(wzor, pytania))
         return false;
-    }
     KursorKlepsydry klepsydra;
     RysujObrazyStron(wzor, zrodlo, [&folderDanych](const QImage& strona, int numer) {
         const QString plik = PlikObrazuStrony(folderDanych, numer);

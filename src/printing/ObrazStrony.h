@@ -28,6 +28,9 @@ std::vector<QImage> RysujObrazyStron(const QString& wzor, const ZrodloWydruku& z
 bool BitMapujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, const QString& folderDanych,
                    Pytania& pytania);
 
+// A dot-matrix template makes no picture and no document: says so and gives true.
+bool OdrzucWzorIglowy(const QString& wzor, Pytania& pytania);
+
 QString PlikObrazuStrony(const QString& folderDanych, int numer);
 
 } // namespace kw

@@ -2,6 +2,7 @@
 
 #include "przelew/zasady/Kwota.h"
 
+#include <QPainterPath>
 #include <algorithm>
 #include <cstdlib>
 
@@ -126,6 +127,14 @@ void PainterCanvas::prostokat(QPoint rog1, QPoint rog2) {
     painter_->setBrush(Qt::NoBrush);
     painter_->drawRect(r.adjusted(0, 0, -1, -1));
     painter_->restore();
+}
+
+void PainterCanvas::wypelnijProstokaty(const std::vector<QRect>& prostokaty, const QColor& kolor) {
+    QPainterPath ksztalt;
+    ksztalt.setFillRule(Qt::WindingFill);
+    for (const QRect& r : prostokaty)
+        ksztalt.addRect(r);
+    painter_->fillPath(ksztalt, kolor);
 }
 
 void PainterCanvas::nowaStrona() {

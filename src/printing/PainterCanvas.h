@@ -38,6 +38,7 @@ public:
     int szerokoscTekstu(const QString& tekst) const override;
     void linia(QPoint od, QPoint doPunktu) override;
     void prostokat(QPoint rog1, QPoint rog2) override;
+    void wypelnijProstokaty(const std::vector<QRect>& prostokaty, const QColor& kolor) override;
     void nowaStrona() override;
 
 private:

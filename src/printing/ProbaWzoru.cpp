@@ -16,6 +16,7 @@ public:
     int szerokoscTekstu(const QString&) const override { return 0; }
     void linia(QPoint, QPoint) override {}
     void prostokat(QPoint, QPoint) override {}
+    void wypelnijProstokaty(const std::vector<QRect>&, const QColor&) override {}
     void nowaStrona() override {}
 };
 

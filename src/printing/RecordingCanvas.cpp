@@ -8,7 +8,8 @@ RecordingCanvas::RecordingCanvas(int rx, int ry, QSize strona)
     : rx_(rx), ry_(ry), strona_(strona) {}
 
 OperacjaRysowania RecordingCanvas::nowa(OperacjaRysowania::Rodzaj rodzaj) const {
-    OperacjaRysowania op{rodzaj, {}, {}, {}, {}, pioro_, wypelnienie_, czcionka_, numerStrony_};
+    OperacjaRysowania op{rodzaj, {},     {},           {},        {},          {},
+                         {},     pioro_, wypelnienie_, czcionka_, numerStrony_};
     return op;
 }
 
@@ -42,6 +43,14 @@ void RecordingCanvas::prostokat(QPoint rog1, QPoint rog2) {
     OperacjaRysowania op = nowa(OperacjaRysowania::Rodzaj::Prostokat);
     op.p1 = rog1;
     op.p2 = rog2;
+    operacje_.push_back(op);
+}
+
+void RecordingCanvas::wypelnijProstokaty(const std::vector<QRect>& prostokaty,
+                                         const QColor& kolor) {
+    OperacjaRysowania op = nowa(OperacjaRysowania::Rodzaj::Wypelnienie);
+    op.prostokaty = prostokaty;
+    op.kolor = kolor;
     operacje_.push_back(op);
 }
 

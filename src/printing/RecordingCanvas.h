@@ -7,11 +7,13 @@
 namespace kw {
 
 struct OperacjaRysowania {
-    enum class Rodzaj { Tekst, TekstWRamce, Linia, Prostokat, NowaStrona };
+    enum class Rodzaj { Tekst, TekstWRamce, Linia, Prostokat, Wypelnienie, NowaStrona };
     Rodzaj rodzaj;
     QPoint p1, p2; // text origin; line ends; rectangle corners
     QRect ramka;   // clip box of a boxed text
     QString tekst;
+    std::vector<QRect> prostokaty; // a filled shape
+    QColor kolor;                  // its colour
     Pioro pioro;
     std::optional<QColor> wypelnienie;
     Czcionka czcionka;
@@ -38,6 +40,7 @@ public:
     int szerokoscTekstu(const QString& tekst) const override;
     void linia(QPoint od, QPoint doPunktu) override;
     void prostokat(QPoint rog1, QPoint rog2) override;
+    void wypelnijProstokaty(const std::vector<QRect>& prostokaty, const QColor& kolor) override;
     void nowaStrona() override;
 
     const std::vector<OperacjaRysowania>& operacje() const { return operacje_; }

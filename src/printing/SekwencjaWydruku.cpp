@@ -7,6 +7,7 @@
 #include "printing/DrukujPrzel.h"
 #include "printing/EksportGif.h"
 #include "printing/ObrazStrony.h"
+#include "printing/WydrukPdf.h"
 #include "printing/dialog/KontrolaWydruku.h"
 
 #include <QFileInfo>
@@ -58,15 +59,43 @@ WynikWydruku przejdz(const ZrodloWydruku& zrodlo, const QString& rodzaj,
     return wynik;
 }
 
-QString wybierzPlikGif(Pytania& pytania) {
+struct PlikPrzelewu {
+    QString sciezka; // empty when the user cancelled
+    bool pdf = false;
+};
+
+// The extension typed decides the kind; without one, the type chosen in the dialog does and
+// its extension is added.
+PlikPrzelewu wybierzPlik(Pytania& pytania) {
     ZapytanieOPlik z;
     z.rodzaj = QStringLiteral("save");
     z.tytul = QStringLiteral("Zapisz jako");
-    z.filtry = {QStringLiteral("Plik graficzny GIF Image (*.gif)")};
-    QString plik = pytania.WybierzPlik(z).sciezka;
-    if (!plik.isEmpty() && QFileInfo(plik).suffix().isEmpty())
-        plik += QStringLiteral(".gif");
+    z.filtry = {QStringLiteral("Plik graficzny GIF Image (*.gif)"),
+                QStringLiteral("Dokument PDF (*.pdf)")};
+    const WyborPliku wybor = pytania.WybierzPlik(z);
+    PlikPrzelewu plik{wybor.sciezka, wybor.wybranyFiltr == 1};
+    const QString rozszerzenie = QFileInfo(plik.sciezka).suffix().toLower();
+    if (plik.sciezka.isEmpty())
+        return plik;
+    if (rozszerzenie.isEmpty())
+        plik.sciezka += plik.pdf ? QStringLiteral(".pdf") : QStringLiteral(".gif");
+    else if (rozszerzenie == QLatin1String("pdf") || rozszerzenie == QLatin1String("gif"))
+        plik.pdf = rozszerzenie == QLatin1String("pdf");
     return plik;
+}
+
+bool zapiszPdf(const QString& wzor, const ZrodloWydruku& zrodlo, const QString& plikPdf,
+               Pytania& pytania) {
+    if (OdrzucWzorIglowy(wzor, pytania))
+        return false;
+    DrukujDoPdf(wzor, zrodlo, plikPdf);
+    return true;
+}
+
+bool zapiszGif(const QString& wzor, const ZrodloWydruku& zrodlo, const QString& folderDanych,
+               const QString& plikGif, Pytania& pytania) {
+    return BitMapujPrzel(wzor, zrodlo, folderDanych, pytania) &&
+           KonwertujStronyDoGif(folderDanych, plikGif) > 0;
 }
 
 } // namespace
@@ -85,13 +114,15 @@ WynikWydruku DrukujPrzelew(const ZrodloWydruku& zrodlo, const QString& rodzaj, D
          [&](const QString& wzor) { return DrukujPrzel(wzor, zrodlo, drukarka, iglowy); }});
 }
 
-WynikWydruku ZapiszPrzelewJakoGif(const ZrodloWydruku& zrodlo, const QString& rodzaj,
+WynikWydruku ZapiszPrzelewDoPliku(const ZrodloWydruku& zrodlo, const QString& rodzaj,
                                   const QString& folderDanych, UczestnikWydruku& uczestnik) {
     Pytania& pytania = uczestnik.pytania();
-    QString plikGif;
+    PlikPrzelewu plik;
     const auto zapisz = [&](const QString& wzor) {
-        if (!BitMapujPrzel(wzor, zrodlo, folderDanych, pytania) ||
-            KonwertujStronyDoGif(folderDanych, plikGif) == 0)
+        const bool zapisany = plik.pdf
+                                  ? zapiszPdf(wzor, zrodlo, plik.sciezka, pytania)
+                                  : zapiszGif(wzor, zrodlo, folderDanych, plik.sciezka, pytania);
+        if (!zapisany)
             return false;
         pytania.Informacja(QStringLiteral("Tworzenie pliku przelewu zakończone pomyślnie."));
         return true;
@@ -101,8 +132,8 @@ WynikWydruku ZapiszPrzelewJakoGif(const ZrodloWydruku& zrodlo, const QString& ro
                     {QStringLiteral("Aby utworzyć dokument, należy wybrać formularz"),
                      QStringLiteral("BŁĄD - Nie wybrano formularza"), Ikona::Blad},
                     [&] {
-                        plikGif = wybierzPlikGif(pytania);
-                        return !plikGif.isEmpty();
+                        plik = wybierzPlik(pytania);
+                        return !plik.sciezka.isEmpty();
                     },
                     zapisz});
 }

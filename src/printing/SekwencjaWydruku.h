@@ -40,9 +40,10 @@ struct WynikWydruku {
 WynikWydruku DrukujPrzelew(const ZrodloWydruku& zrodlo, const QString& rodzaj, Drukarka& drukarka,
                            UczestnikWydruku& uczestnik);
 
-// The same road to GIF files: the checks, the file name, the template ("@" + rodzaj), the page
-// images converted to the file and its "_2" sibling, then the batch and the history.
-WynikWydruku ZapiszPrzelewJakoGif(const ZrodloWydruku& zrodlo, const QString& rodzaj,
+// The same road to a file: the checks, the file name and its type, the template ("@" + rodzaj),
+// then a PDF document of every page, or the page images converted to a GIF file and its "_2"
+// sibling; then the batch and the history.
+WynikWydruku ZapiszPrzelewDoPliku(const ZrodloWydruku& zrodlo, const QString& rodzaj,
                                   const QString& folderDanych, UczestnikWydruku& uczestnik);
 
 } // namespace kw

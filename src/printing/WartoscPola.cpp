@@ -4,6 +4,7 @@
 #include "printing/KontoWydruku.h"
 #include "printing/KwotaWydruku.h"
 #include "printing/TekstyWydruku.h"
+#include "przelew/zasady/KodQR.h"
 #include "przelew/zasady/Znaki.h"
 
 #include <functional>
@@ -144,6 +145,7 @@ const Reguly& WszystkieReguly() {
             {"KS2",
              [](const Dane& d) { return KwotaSlowniePodzielona(d.t.KWOTA, d.t.WALUTA).linia2; }},
             {"KSG", [](const Dane& d) { return KwotaCyframiSlownie(d.t.KWOTA, d.t.WALUTA); }},
+            {"QRT", [](const Dane& d) { return TrescKoduQR(d.t); }},
             {"DAP",
              [](const Dane& d) {
                  return d.u.DrukowanieDaty ? d.t.DATAP.toString(QStringLiteral("dd.MM.yyyy"))

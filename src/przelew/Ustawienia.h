@@ -32,6 +32,7 @@ struct Ustawienia {
     bool CzyDrukujNIP = false;
     int FaktorLinii = 10;
     bool DrukujZnaczniki = true;
+    bool DrukujKodQR = true;
     bool KontynuacjaNumeruKonta = false;
     bool DrukujNazwyNaZbiorowce = true;
     bool DodawajDoTytulem = true;

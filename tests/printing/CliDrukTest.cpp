@@ -38,6 +38,37 @@ TEST_F(CliDruk, FieldsPrintsEveryCodeForTheSavedTransferAndTheSetFields) {
     EXPECT_TRUE(linie.contains("XYZ=[]") == false);
 }
 
+TEST_F(CliDruk, QrPrintsTheCodeTextOrSaysWhyThereIsNone) {
+    const QStringList konfiguracja{"qr", "--config", dir.file("CONFIG.INI")};
+    struct Przypadek {
+        QStringList ustaw;
+        int kod;
+        QString wyjscie, bledy;
+    } przypadki[] = {
+        {{"--set", "KONTOW=61 1090 1014 0000 0712 1981 2874", "--set", "KWOTA=9999.99", "--set",
+          "TYTULEM1=Podatek|PIT"},
+         0,
+         "|PL|61109010140000071219812874|999999|Urząd Skarbowy|Podatek PIT|||\n",
+         ""},
+        {{"--set", "KWOTA=10"},
+         1,
+         "",
+         "Rachunek odbiorcy nie jest poprawnym 26-cyfrowym numerem NRB.\n"},
+        {{"--set", "KONTOW=61109010140000071219812874", "--set", "KWOTA=10000"},
+         1,
+         "",
+         "Kwota nie mieści się w kodzie QR (od 0,00 do 9 999,99 zł).\n"},
+        {{"--set", "NIEMA=1"}, 2, "", "Nieznane pole przelewu: NIEMA\n"},
+        {{"nadmiar"}, 2, "", "Nieznany argument: nadmiar\n"},
+    };
+    for (const Przypadek& p : przypadki) {
+        const test::CliResult w = test::runCli(konfiguracja + p.ustaw);
+        EXPECT_EQ(w.exitCode, p.kod) << p.ustaw.join(' ').toStdString();
+        EXPECT_EQ(w.out, p.wyjscie) << p.ustaw.join(' ').toStdString();
+        EXPECT_EQ(w.err, p.bledy) << p.ustaw.join(' ').toStdString();
+    }
+}
+
 TEST_F(CliDruk, BadArgumentsAreRefused) {
     EXPECT_EQ(test::runCli({"fields", "--set", "NIEMA=1"}).exitCode, 2);
     EXPECT_EQ(test::runCli({"fields", "--set", "KWOTA=abc"}).exitCode, 2);

@@ -59,16 +59,17 @@ protected:
     bool Gif(ScriptedQuestions& komunikaty, const QString& wzor) {
         Uczestnik uczestnik(komunikaty, wzor);
         const bool zrobiony =
-            ZapiszPrzelewJakoGif(Zrodlo(), RodzajPrzelewu::Ogolny, dir.path(), uczestnik).stan ==
+            ZapiszPrzelewDoPliku(Zrodlo(), RodzajPrzelewu::Ogolny, dir.path(), uczestnik).stan ==
             StanWydruku::Wykonany;
         EXPECT_EQ(uczestnik.poWydruku, zrobiony ? 1 : 0) << "the batch and the history follow";
         return zrobiony;
     }
-    void WybierzPlik(ScriptedQuestions& okna, const QString& nazwa) {
-        okna.onFile([this, nazwa](const ZapytanieOPlik& z) {
+    void WybierzPlik(ScriptedQuestions& okna, const QString& nazwa, int typ = 0) {
+        okna.onFile([this, nazwa, typ](const ZapytanieOPlik& z) {
             EXPECT_EQ(z.rodzaj, QStringLiteral("save"));
-            EXPECT_EQ(z.filtry, QStringList{"Plik graficzny GIF Image (*.gif)"});
-            return WyborPliku{dir.file(nazwa), 0};
+            EXPECT_EQ(z.filtry,
+                      (QStringList{"Plik graficzny GIF Image (*.gif)", "Dokument PDF (*.pdf)"}));
+            return WyborPliku{dir.file(nazwa), typ};
         });
     }
     bool Jest(const QString& nazwa) const { return QFile::exists(dir.file(nazwa)); }
@@ -191,6 +192,41 @@ TEST_F(ObrazStrony, SecondPageNameGoesBeforeTheExtensionOfTheFileName) {
     EXPECT_EQ(NazwaDrugiejStrony("/a/B.GIF"), QStringLiteral("/a/B_2.GIF"));
     EXPECT_EQ(NazwaDrugiejStrony("/x.gif.d/b.gif"), QStringLiteral("/x.gif.d/b_2.gif"));
     EXPECT_EQ(NazwaDrugiejStrony("/a/b"), QStringLiteral("/a/b_2"));
+}
+
+// The extension typed wins; without one the type chosen in the dialog decides and is added.
+TEST_F(ObrazStrony, SaveDialogOffersPdfBesideGif) {
+    const QString wzor = Wzor("d.wzo", {Linia, "EOP", Linia});
+    struct Przypadek {
+        const char* nazwa;
+        int typ;
+        const char* plik;
+        QByteArray poczatek;
+    } przypadki[] = {
+        {"a.pdf", 0, "a.pdf", "%PDF"}, {"b", 1, "b.pdf", "%PDF"},     {"c", 0, "c.gif", "GIF8"},
+        {"d.GIF", 1, "d.GIF", "GIF8"}, {"e.Pdf", 0, "e.Pdf", "%PDF"},
+    };
+    for (const Przypadek& p : przypadki) {
+        ScriptedQuestions komunikaty;
+        WybierzPlik(komunikaty, p.nazwa, p.typ);
+        komunikaty.expect(Sukces, Informacja);
+        EXPECT_TRUE(Gif(komunikaty, wzor)) << p.nazwa;
+        EXPECT_TRUE(dir.read(p.plik).startsWith(p.poczatek)) << p.nazwa;
+        EXPECT_TRUE(komunikaty.allAnswered()) << p.nazwa;
+    }
+    EXPECT_FALSE(Jest("b_2.pdf")) << "one document holds every page";
+    EXPECT_TRUE(Jest("c_2.gif"));
+    EXPECT_FALSE(Jest("plik1.bmp"));
+}
+
+TEST_F(ObrazStrony, DotMatrixTemplateMakesNoPdfEither) {
+    ScriptedQuestions komunikaty;
+    WybierzPlik(komunikaty, "igla.pdf", 1);
+    komunikaty.expect("Nie można eksportować formularza przelewu dla drukarki igłowej.",
+                      Informacja);
+    EXPECT_FALSE(Gif(komunikaty, Wzor("Przelew igłowa.wzo", {Linia})));
+    EXPECT_FALSE(Jest("igla.pdf"));
+    EXPECT_TRUE(komunikaty.allAnswered());
 }
 
 TEST_F(ObrazStrony, DotMatrixTemplateIsRefusedWithoutSuccess) {

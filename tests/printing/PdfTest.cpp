@@ -2,11 +2,13 @@
 #include "printing/BladWzoru.h"
 #include "printing/ObrazStrony.h"
 #include "printing/WydrukPdf.h"
+#include "support/Przelewy.h"
 #include "support/TempDir.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -63,6 +65,40 @@ TEST(WydrukPdf, RasterisedPdfMatchesThePageImageWithinAPixel) {
     EXPECT_LE(std::abs(pdf.height() - 827), 1);
     EXPECT_EQ(Niedopasowane(obraz, pdf), 0);
     EXPECT_EQ(Niedopasowane(pdf, obraz), 0);
+}
+
+struct Wynik {
+    int kod;
+    QString wyjscie, bledy;
+};
+
+Wynik Uruchom(const QString& program, const QStringList& argumenty) {
+    QProcess p;
+    p.start(program, argumenty);
+    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A four-form page with its four codes: small, vector (the text stays text), true A4 size,
+// and poppler has nothing to say about it.
+TEST(WydrukPdf, FourFormPageIsSmallSearchableA4) {
+    test::TempProgramDir dir(false);
+    const TTransfer przelew = test::PrzykladowyPrzelew();
+    Ustawienia u;
+    DrukujDoPdf(QStringLiteral(KW_SOURCE_DIR "/dist/Przelew ogólny BR - 4 na stronie A4.wzo"),
+                {przelew, u, QString()}, dir.file("s.pdf"));
+    EXPECT_LT(QFileInfo(dir.file("s.pdf")).size(), 200 * 1024);
+    const Wynik info = Uruchom(QStringLiteral("pdfinfo"), {dir.file("s.pdf")});
+    EXPECT_EQ(info.kod, 0);
+    EXPECT_EQ(info.bledy, QString());
+    EXPECT_TRUE(info.wyjscie.contains(QRegularExpression("Page size: +842 x 595 pts \\(A4\\)")))
+        << info.wyjscie.toStdString();
+    const Wynik tekst = Uruchom(QStringLiteral("pdftotext"), {dir.file("s.pdf"), "-"});
+    EXPECT_EQ(tekst.kod, 0);
+    EXPECT_EQ(tekst.bledy, QString());
+    EXPECT_EQ(tekst.wyjscie.count(QStringLiteral("POLECENIE PRZELEWU / WPŁATA GOTÓWKOWA")), 4);
+    EXPECT_EQ(tekst.wyjscie.count(QStringLiteral("nazwa odbiorcy")), 4);
 }
 
 TEST(WydrukPdf, TemplateWrongOnItsSecondPageWritesNoDocument) {

@@ -1,4 +1,4 @@
-// The "Do pliku" command: the transfer on screen saved as GIF pictures of its form.
+// The "Do pliku" command: the transfer on screen saved as GIF pictures or a PDF of its form.
 #include "app/main/TFrmMain.h"
 
 #include "printing/SekwencjaWydruku.h"
@@ -15,7 +15,7 @@ void TFrmMain::bbtmGIFClick() {
     // The history records the file under the kind it was made with.
     rodzaj_ = rodzaj;
     const TTransfer przelew = Przelew();
-    ZapiszPrzelewJakoGif({przelew, ustawienia_, PlikKonfiguracji()}, rodzaj,
+    ZapiszPrzelewDoPliku({przelew, ustawienia_, PlikKonfiguracji()}, rodzaj,
                          srodowisko_.folderDanych, *this);
 }
 

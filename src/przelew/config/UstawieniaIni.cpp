@@ -59,6 +59,7 @@ const Klucz kKlucze[] = {
     {P, "CzyDrukujNIP", &Ustawienia::CzyDrukujNIP},
     {P, "FaktorLinii", &Ustawienia::FaktorLinii},
     {P, "DrukujZnaczniki", &Ustawienia::DrukujZnaczniki},
+    {P, "DrukujKodQR", &Ustawienia::DrukujKodQR},
     {P, "KontynuacjaNumeruKonta", &Ustawienia::KontynuacjaNumeruKonta},
     {P, "DrukujNazwyNaZbiorowce", &Ustawienia::DrukujNazwyNaZbiorowce},
     {P, "DodawajDoTytulem", &Ustawienia::DodawajDoTytulem},

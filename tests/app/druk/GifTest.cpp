@@ -1,5 +1,5 @@
 // The "Do pliku" command takes the same road as printing: the print dialog (in GIF mode), then
-// the batch offer and the history row.
+// the batch offer and the history row, for a GIF picture and a PDF document alike.
 #include "DrukFixture.h"
 
 #include "batch/okna/TfrmDoZbiorowkiQuery.h"
@@ -32,6 +32,22 @@ TEST_F(GifTest, TheFileIsFollowedByTheBatchAndTheHistory) {
     ASSERT_EQ(h.size(), 1u);
     EXPECT_EQ(h[0].at("RODZAJ"), QStringLiteral("P4"));
     EXPECT_EQ(h[0].at("TYP_WYDRUK"), QStringLiteral("WZO"));
+}
+
+TEST_F(GifTest, APdfChosenByTypeTakesTheSameRoad) {
+    okno->UstawPrzelew(PrzykladowyPrzelew());
+    modals.onFile([this](const ZapytanieOPlik& z) {
+        EXPECT_EQ(z.filtry.value(1), QStringLiteral("Dokument PDF (*.pdf)"));
+        return WyborPliku{dir.file(QStringLiteral("przelew")), 1};
+    });
+    drukujZ(WzorOgolny4, true);
+    zapytanieZbiorowki(true);
+    messages.expect(QStringLiteral("Tworzenie pliku przelewu zakończone pomyślnie."),
+                    QStringLiteral(" INFORMACJA"));
+    okno->bbtmGIF->click();
+    EXPECT_TRUE(dir.read(QStringLiteral("przelew.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(zbiorowka().size(), 1u);
+    EXPECT_EQ(historia().size(), 1u);
 }
 
 TEST_F(GifTest, AZusTransferKeepsItsKindEvenAfterPrinting) {

@@ -1,6 +1,7 @@
 #include "platform/Cp1250.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/okna/TPodgladFrm.h"
+#include "support/Przelewy.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -37,6 +38,19 @@ TEST_F(Podglad, ScreenResolutionMakesSixHundredUnitsOneInchWithoutMargins) {
     ASSERT_EQ(linie.size(), 1u);
     EXPECT_EQ(linie[0].p1, QPoint(0, 0));
     EXPECT_EQ(linie[0].p2, QPoint(96, 0));
+}
+
+TEST_F(Podglad, ShowsThePaymentCodeInsideItsSquare) {
+    przelew = test::PrzykladowyPrzelew();
+    RecordingCanvas canvas(96, 96);
+    PodgladPrzel(Wzor({"QRC,600,0,600"}), canvas, przelew, u);
+    const auto kody = canvas.operacje(OperacjaRysowania::Rodzaj::Wypelnienie);
+    ASSERT_EQ(kody.size(), 1u);
+    QRect razem;
+    for (const QRect& r : kody[0].prostokaty)
+        razem |= r;
+    EXPECT_TRUE(QRect(96, 0, 96, 96).contains(razem)) << razem.x() << " " << razem.width();
+    EXPECT_GT(razem.width(), 70);
 }
 
 TEST_F(Podglad, WindowFillsTheScreenShowsTheTemplateInColourAndClosesOnEsc) {

@@ -89,6 +89,7 @@ std::vector<Klucz> wszystkieKlucze() {
         {P, "CzyDrukujNIP", jeden, flaga(&Ustawienia::CzyDrukujNIP), jeden},
         {P, "FaktorLinii", "15", liczba(&Ustawienia::FaktorLinii), "15"},
         {P, "DrukujZnaczniki", zero, flaga(&Ustawienia::DrukujZnaczniki), zero},
+        {P, "DrukujKodQR", zero, flaga(&Ustawienia::DrukujKodQR), zero},
         {P, "KontynuacjaNumeruKonta", jeden, flaga(&Ustawienia::KontynuacjaNumeruKonta), jeden},
         {P, "DrukujNazwyNaZbiorowce", zero, flaga(&Ustawienia::DrukujNazwyNaZbiorowce), zero},
         {P, "DodawajDoTytulem", zero, flaga(&Ustawienia::DodawajDoTytulem), zero},
