@@ -29,7 +29,7 @@ install: build
 
 # The Debian package, written to $(BUILD)/pakiet/.
 deb: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && cpack -G DEB -B pakiet
 
 test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) $(call generator,$(BUILD_ASAN)) -DCMAKE_BUILD_TYPE=Debug -DKW_SANITIZE=ON
