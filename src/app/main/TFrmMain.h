@@ -135,7 +135,6 @@ private:
     void wypelnijStrone(const PolaStrony& pola, const Kontrahent& k);
     void wyczyscDluznika();
     void wyczyscWierzyciela();
-    void pokazPomoc();
     void przygotujTabele();
     void zamknijTabele();
     // The print dialog for the kind, with the print presets of the settings.
