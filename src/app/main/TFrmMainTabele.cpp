@@ -1,6 +1,7 @@
 // The main window's tables: prepared and opened at start, reorganised on request, closed at exit.
 #include "app/main/TFrmMain.h"
 
+#include "platform/okna/OknoPostepu.h"
 #include "przelew/tabele/Tabele.h"
 
 namespace kw {
@@ -28,7 +29,8 @@ void TFrmMain::zamknijTabele() {
 }
 
 void TFrmMain::BitBtn3Click() {
-    Porzadkowanie(foldery_, {apKontrahe, apHistOper, nullptr}, pytania_);
+    OknoPostepu postep(QStringLiteral("Porządkowanie danych"), this);
+    Porzadkowanie(foldery_, {apKontrahe, apHistOper, nullptr}, pytania_, postep);
 }
 
 } // namespace kw
