@@ -43,14 +43,14 @@ QString OpisOdtworzenia(const QString& plikZip, int pliki) {
 }
 
 void KopiaDoPlikuZip(const QString& folderProgramu, const QString& folder, const QDate& dzien,
-                     Pytania& pytania) {
+                     Pytania& pytania, Postep& postep) {
     const QString plik =
         wybierz(pytania, QStringLiteral("save"), QStringLiteral("Kopia do pliku ZIP"),
                 folder + QLatin1Char('/') + NazwaKopiiZip(dzien));
     if (plik.isEmpty())
         return;
     wykonaj(
-        pytania, [&] { return ZapiszKopieZip(UstalFoldery(folderProgramu).dane, plik); },
+        pytania, [&] { return ZapiszKopieZip(UstalFoldery(folderProgramu).dane, plik, postep); },
         [&](int pliki) { return OpisKopiiZip(plik, pliki); });
 }
 

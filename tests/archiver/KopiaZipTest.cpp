@@ -95,6 +95,32 @@ TEST_F(KopiaZip, ARestoreBringsBackTheDataFolderExactly) {
               QStringList{"Dane"});
 }
 
+// Asks to stop once `po` files were begun.
+struct PrzerwaniePo : Postep {
+    int po = 0, krokow = 0;
+    void Krok(const QString&, int, int) override { ++krokow; }
+    bool Przerwano() override { return krokow == po; }
+};
+
+TEST_F(KopiaZip, AStoppedBackupWritesNothingAndKeepsTheOlderFile) {
+    for (const bool byla : {false, true}) {
+        QFile::remove(zip());
+        if (byla)
+            zapisz(zip(), "starsza kopia");
+        for (int po : {0, 2}) {
+            PrzerwaniePo postep;
+            postep.po = po;
+            EXPECT_EQ(
+                bladZ([&] { ZapiszKopieZip(dane.dane(), zip(), postep); }),
+                QStringLiteral("Kopię danych przerwano. Plik %1 nie został zapisany.").arg(zip()));
+            EXPECT_EQ(czytaj(zip()), byla ? QByteArray("starsza kopia") : QByteArray()) << po;
+            EXPECT_EQ(QDir(obok.path()).entryList(QDir::Files),
+                      byla ? QStringList{"kopia.zip"} : QStringList())
+                << po;
+        }
+    }
+}
+
 struct ZlyZip {
     const char* opis;
     std::function<void(const QString& zip, const DaneTestowe& dane)> przygotuj;

@@ -5,6 +5,7 @@
 #include "archiver/PlikiDanych.h"
 #include "archiver/PoleceniaZip.h"
 #include "platform/KursorKlepsydry.h"
+#include "platform/okna/OknoPostepu.h"
 #include "przelew/tabele/Foldery.h"
 
 #include <QCloseEvent>
@@ -214,8 +215,9 @@ bool TFrmArchiwizacja::kopiujNaPlyte(const QStringList& lista) {
 }
 
 void TFrmArchiwizacja::bbtnKopiaZipClick() {
+    OknoPostepu postep(QStringLiteral("Kopia do pliku ZIP"), this);
     KopiaDoPlikuZip(otoczenie_.folderProgramu, otoczenie_.folderDokumentow, QDate::currentDate(),
-                    pytania_);
+                    pytania_, postep);
 }
 
 void TFrmArchiwizacja::bbtnOdtworzZipClick() {
