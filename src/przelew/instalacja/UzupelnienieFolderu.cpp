@@ -72,7 +72,8 @@ bool moznaZastapic(const QString& sciezka, const Wydanie& wydanie, const QString
 bool UzupelnijFolder(const QString& zrodlo, const QString& cel) {
     if (!QDir().mkpath(cel))
         return false;
-    Wydanie wydanie = czytajWydanie(cel);
+    const Wydanie poprzednie = czytajWydanie(cel);
+    Wydanie wydanie = poprzednie;
     bool wszystkie = true;
     for (const QFileInfo& plik : plikiDostarczone(zrodlo)) {
         const QString nazwa = plik.fileName();
@@ -92,7 +93,8 @@ bool UzupelnijFolder(const QString& zrodlo, const QString& cel) {
         else
             wszystkie = false;
     }
-    return zapiszWydanie(cel, wydanie) && wszystkie;
+    // Most starts bring nothing and leave the record untouched.
+    return (wydanie == poprzednie || zapiszWydanie(cel, wydanie)) && wszystkie;
 }
 
 } // namespace kw
