@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <utility>
 
 namespace kw {
 namespace {
