@@ -15,7 +15,9 @@ void TFrmMain::przygotujTabele() {
     } catch (const dbf::Error& e) {
         pytania_.Blad(e);
     }
-    KonwersjaCudzyslowow(foldery_, pytania_);
+    // An automatic run shows no window, not even progress.
+    OknoPostepu okno(QStringLiteral("Konwersja danych"), this, Przerywanie::Niemozliwe);
+    KonwersjaCudzyslowow(foldery_, pytania_, srodowisko_.TrybAutomatyczny() ? BezPostepu() : okno);
     try {
         OtworzHistorie(apHistOper, foldery_);
     } catch (const dbf::Error& e) {

@@ -8,8 +8,9 @@
 
 namespace kw {
 
-OknoPostepu::OknoPostepu(const QString& tytul, QWidget* rodzic)
-    : QDialog(rodzic), lblKrok_(new QLabel(this)), pbPostep_(new QProgressBar(this)) {
+OknoPostepu::OknoPostepu(const QString& tytul, QWidget* rodzic, Przerywanie przerywanie)
+    : QDialog(rodzic), lblKrok_(new QLabel(this)), pbPostep_(new QProgressBar(this)),
+      przerywanie_(przerywanie) {
     setObjectName(QStringLiteral("OknoPostepu"));
     setWindowTitle(tytul);
     lblKrok_->setObjectName(QStringLiteral("lblKrok"));
@@ -21,6 +22,7 @@ OknoPostepu::OknoPostepu(const QString& tytul, QWidget* rodzic)
     uklad->addWidget(lblKrok_);
     uklad->addWidget(pbPostep_);
     uklad->addWidget(btnPrzerwij, 0, Qt::AlignRight);
+    btnPrzerwij->setVisible(przerywanie == Przerywanie::Mozliwe);
     setMinimumWidth(360);
 }
 
@@ -40,6 +42,8 @@ bool OknoPostepu::Przerwano() {
 }
 
 void OknoPostepu::reject() {
+    if (przerywanie_ == Przerywanie::Niemozliwe)
+        return;
     przerwano_ = true;
     lblKrok_->setText(QStringLiteral("Przerywanie…"));
 }

@@ -33,5 +33,14 @@ TEST(OknoPostepu, ShowsTheStepAndStopsOnPrzerwijOrClose) {
     }
 }
 
+// Work that must run to its end shows no button and ignores closing the window.
+TEST(OknoPostepu, WorkThatCannotStopOffersNoPrzerwij) {
+    OknoPostepu okno(QStringLiteral("Konwersja danych"), nullptr, Przerywanie::Niemozliwe);
+    okno.Krok(QStringLiteral("Konwersja historii operacji"), 0, 10);
+    EXPECT_FALSE(okno.findChild<QPushButton*>(QStringLiteral("btnPrzerwij"))->isVisible());
+    okno.close();
+    EXPECT_FALSE(okno.Przerwano());
+}
+
 } // namespace
 } // namespace kw

@@ -275,10 +275,13 @@ TEST_F(Maintenance, QuotationMarksInHistoryNamesBecomeTwoApostrophesOnce) {
         boxes.expect(QStringLiteral("Zostanie przeprowadzona konwersja pliku HISTORII OPERACJI - "
                                     "może potrwać kilkadziesiąt sekund."),
                      QStringLiteral(" INFORMACJA"));
-        KonwersjaCudzyslowow(f(), boxes);
+        ScriptedProgress progress;
+        KonwersjaCudzyslowow(f(), boxes, progress);
+        EXPECT_EQ(progress.kroki, QStringList({"Konwersja historii operacji 0/2",
+                                               "Konwersja historii operacji 2/2"}));
     }
     ScriptedQuestions once;
-    KonwersjaCudzyslowow(f(), once);
+    KonwersjaCudzyslowow(f(), once, BezPostepu());
 
     const auto rows = readRows(f().dane, PlikTabeli::Historia);
     EXPECT_EQ(column(rows, "NAZWAD1"), QStringList({"Firma ''Alfa'' S.A.", "Bez cudzysłowu"}));
