@@ -54,7 +54,8 @@ void KopiaDoPlikuZip(const QString& folderProgramu, const QString& folder, const
         [&](int pliki) { return OpisKopiiZip(plik, pliki); });
 }
 
-void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pytania& pytania) {
+void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pytania& pytania,
+                      Postep& postep) {
     const QString plik =
         wybierz(pytania, QStringLiteral("open"), QStringLiteral("Odtwórz z pliku ZIP"), folder);
     if (plik.isEmpty() ||
@@ -63,7 +64,7 @@ void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pyta
                              .arg(plik)))
         return;
     wykonaj(
-        pytania, [&] { return OdtworzDaneZZip(plik, folderProgramu); },
+        pytania, [&] { return OdtworzDaneZZip(plik, folderProgramu, postep); },
         [&](int pliki) { return OpisOdtworzenia(plik, pliki); });
 }
 

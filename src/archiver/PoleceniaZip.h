@@ -18,6 +18,7 @@ void KopiaDoPlikuZip(const QString& folderProgramu, const QString& folder, const
 
 // "Odtwórz z pliku ZIP": asks for the file, confirms that the data will be replaced, restores
 // and tells the outcome.
-void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pytania& pytania);
+void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pytania& pytania,
+                      Postep& postep = BezPostepu());
 
 } // namespace kw

@@ -121,6 +121,20 @@ TEST_F(KopiaZip, AStoppedBackupWritesNothingAndKeepsTheOlderFile) {
     }
 }
 
+TEST_F(KopiaZip, AStoppedRestoreLeavesTheDataUntouched) {
+    ASSERT_EQ(ZapiszKopieZip(dane.dane(), zip()), 3);
+    dane.zapisz("Dane/nowy.txt", "dopisany po kopii");
+    const auto przed = Zawartosc(dane.dane());
+    for (int po : {0, 1, 2}) {
+        PrzerwaniePo postep;
+        postep.po = po;
+        EXPECT_EQ(bladZ([&] { OdtworzDaneZZip(zip(), dane.program(), postep); }),
+                  QStringLiteral("Odtwarzanie przerwane. Dane programu zostały bez zmian."))
+            << po;
+        niczegoNieZastapiono(przed);
+    }
+}
+
 struct ZlyZip {
     const char* opis;
     std::function<void(const QString& zip, const DaneTestowe& dane)> przygotuj;

@@ -223,7 +223,8 @@ void TFrmArchiwizacja::bbtnKopiaZipClick() {
 }
 
 void TFrmArchiwizacja::bbtnOdtworzZipClick() {
-    OdtworzZPlikuZip(otoczenie_.folderProgramu, otoczenie_.folderDokumentow, pytania_);
+    OknoPostepu postep(QStringLiteral("Odtwarzanie z pliku ZIP"), this);
+    OdtworzZPlikuZip(otoczenie_.folderProgramu, otoczenie_.folderDokumentow, pytania_, postep);
 }
 
 void TFrmArchiwizacja::closeEvent(QCloseEvent* event) {
