@@ -44,6 +44,11 @@ protected:
         env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
         env.insert(QStringLiteral("HOME"), dom.path());
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        // A sanitizer build keeps the options its test run was given.
+        for (const char* opcje : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+            if (qEnvironmentVariableIsSet(opcje))
+                env.insert(QLatin1String(opcje), qEnvironmentVariable(opcje));
+        }
         for (const QString& z : zmienne)
             env.insert(z.section(QLatin1Char('='), 0, 0), z.section(QLatin1Char('='), 1));
         QProcess p;
