@@ -5,8 +5,9 @@ BUILD_ASAN ?= build-asan
 # generator it was made with, even when ninja is installed later by `deps`.
 generator = $$([ -f $(1)/CMakeCache.txt ] || { command -v ninja >/dev/null 2>&1 && echo "-G Ninja"; })
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run test test-asan fuzz build deps bench format clean
+.PHONY: run test test-asan fuzz build deps bench format clean install deb
 
 deps:
 	sh scripts/install-deps.sh
@@ -21,6 +22,14 @@ run: build
 test: build
 	sh scripts/test-services.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Installs into PREFIX (DESTDIR for staging); each user then works in ~/.local/share/Kwitarka.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, written to $(BUILD)/pakiet/.
+deb: build
+	cd $(BUILD) && cpack -G DEB -B pakiet
 
 test-asan: deps
 	cmake -S . -B $(BUILD_ASAN) $(call generator,$(BUILD_ASAN)) -DCMAKE_BUILD_TYPE=Debug -DKW_SANITIZE=ON

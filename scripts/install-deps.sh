@@ -11,6 +11,7 @@ clang libclang-rt-14-dev
 python3 python3-dbfread python3-dbf python3-stdnum gdal-bin
 poppler-utils imagemagick zbar-tools
 cups cups-client cups-bsd
+lintian desktop-file-utils dpkg-dev xdg-utils
 "
 missing=""
 for p in $PACKAGES; do

@@ -3,6 +3,7 @@
 #include "app/Oprogram.h"
 #include "app/Styl.h"
 #include "app/main/TFrmMain.h"
+#include "platform/okna/KlawiszPomocy.h"
 #include "platform/okna/MessageBox.h"
 #include "platform/okna/ModalRunner.h"
 #include "przelew/Srodowisko.h"
@@ -35,6 +36,7 @@ int UruchomKwitarke(QApplication& aplikacja, QStringList argumenty, const QStrin
         return odmowaZFolderuDystrybucji(srodowisko);
     UstawFormatyLiczbIDat();
     ZastosujStyl(aplikacja);
+    InstalujKlawiszPomocy(folder);
     if (srodowisko.PokazacOProgramie()) {
         TAboutBox oProgramie(srodowisko);
         UruchomModalnie(oProgramie);

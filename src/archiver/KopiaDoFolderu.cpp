@@ -107,7 +107,7 @@ QString opisNieskopiowanych(const WynikKopiowania& wynik) {
 } // namespace
 
 WynikKopiowania KopiujDoFolderu(const QStringList& lista, const QString& folderDanych,
-                                const QString& korzen) {
+                                const QString& korzen, Postep& postep) {
     WynikKopiowania wynik;
     wynik.folderArchiwum = korzen + QLatin1Char('/') + NazwaArchiwum;
     // An empty folder box would put the archive at the root of the file system.
@@ -119,8 +119,16 @@ WynikKopiowania KopiujDoFolderu(const QStringList& lista, const QString& folderD
         return wynik;
     const KursorKlepsydry klepsydra;
     Kopiowanie kopiowanie(folderDanych, folderNowy);
-    for (const QString& linia : lista)
-        kopiowanie.Wiersz(linia);
+    const int razem = static_cast<int>(lista.size());
+    for (int i = 0; i < razem; ++i) {
+        if (postep.Przerwano()) {
+            QDir(folderNowy).removeRecursively();
+            wynik.przerwano = true;
+            return wynik;
+        }
+        postep.Krok(QStringLiteral("Kopiowanie %1").arg(lista.at(i).trimmed()), i, razem);
+        kopiowanie.Wiersz(lista.at(i));
+    }
     wynik.nieskopiowane = std::move(kopiowanie.nieskopiowane);
     wynik.utworzonoArchiwum = PodmienFolder(folderNowy, wynik.folderArchiwum);
     if (wynik.utworzonoArchiwum)
@@ -131,8 +139,12 @@ WynikKopiowania KopiujDoFolderu(const QStringList& lista, const QString& folderD
 }
 
 bool KopiujPowyzsze(const QStringList& lista, const QString& folderDanych, const QString& korzen,
-                    Pytania& pytania, bool zglosZakonczenie) {
-    const WynikKopiowania wynik = KopiujDoFolderu(lista, folderDanych, korzen);
+                    Pytania& pytania, bool zglosZakonczenie, Postep& postep) {
+    const WynikKopiowania wynik = KopiujDoFolderu(lista, folderDanych, korzen, postep);
+    if (wynik.przerwano) {
+        pytania.Informacja(KomunikatPrzerwaniaKopiowania);
+        return false;
+    }
     if (!wynik.utworzonoArchiwum) {
         pytania.Blad(QStringLiteral("Nie mogę utworzyć folderu ") + wynik.folderArchiwum);
         return false;

@@ -58,15 +58,25 @@ void sprawdzTabele(const QString& plikZip, const QString& folder) {
     }
 }
 
+// Each stage leaves the data folder as it was, so the user may stop before any of them.
+void etap(Postep& postep, const QString& opis, int numer) {
+    if (postep.Przerwano())
+        throw BladKopii(KomunikatPrzerwaniaOdtwarzania);
+    postep.Krok(opis, numer, 3);
+}
+
 } // namespace
 
-int OdtworzDaneZZip(const QString& plikZip, const QString& folderProgramu) {
+int OdtworzDaneZZip(const QString& plikZip, const QString& folderProgramu, Postep& postep) {
     const QString folderDanych = UstalFoldery(folderProgramu).dane;
     const BlokadaTabel blokada(PlikiDanych(folderDanych));
     sprawdzZajete(blokada);
     const FolderRoboczy roboczy(folderProgramu);
+    etap(postep, QStringLiteral("Rozpakowywanie archiwum %1").arg(plikZip), 0);
     const int pliki = RozpakujKopieZip(plikZip, roboczy.Sciezka());
+    etap(postep, QStringLiteral("Sprawdzanie tabel archiwum"), 1);
     sprawdzTabele(plikZip, roboczy.Sciezka());
+    etap(postep, QStringLiteral("Zastępowanie folderu danych"), 2);
     if (!PodmienFolder(roboczy.Sciezka(), folderDanych))
         throw BladKopii(QStringLiteral("Nie można zastąpić folderu danych %1.").arg(folderDanych));
     return pliki;

@@ -43,18 +43,19 @@ QString OpisOdtworzenia(const QString& plikZip, int pliki) {
 }
 
 void KopiaDoPlikuZip(const QString& folderProgramu, const QString& folder, const QDate& dzien,
-                     Pytania& pytania) {
+                     Pytania& pytania, Postep& postep) {
     const QString plik =
         wybierz(pytania, QStringLiteral("save"), QStringLiteral("Kopia do pliku ZIP"),
                 folder + QLatin1Char('/') + NazwaKopiiZip(dzien));
     if (plik.isEmpty())
         return;
     wykonaj(
-        pytania, [&] { return ZapiszKopieZip(UstalFoldery(folderProgramu).dane, plik); },
+        pytania, [&] { return ZapiszKopieZip(UstalFoldery(folderProgramu).dane, plik, postep); },
         [&](int pliki) { return OpisKopiiZip(plik, pliki); });
 }
 
-void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pytania& pytania) {
+void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pytania& pytania,
+                      Postep& postep) {
     const QString plik =
         wybierz(pytania, QStringLiteral("open"), QStringLiteral("Odtwórz z pliku ZIP"), folder);
     if (plik.isEmpty() ||
@@ -63,7 +64,7 @@ void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pyta
                              .arg(plik)))
         return;
     wykonaj(
-        pytania, [&] { return OdtworzDaneZZip(plik, folderProgramu); },
+        pytania, [&] { return OdtworzDaneZZip(plik, folderProgramu, postep); },
         [&](int pliki) { return OpisOdtworzenia(plik, pliki); });
 }
 

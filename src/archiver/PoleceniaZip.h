@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Postep.h"
 #include "platform/Pytania.h"
 
 #include <QDate>
@@ -13,10 +14,11 @@ QString OpisOdtworzenia(const QString& plikZip, int pliki);
 // "Kopia do pliku ZIP": asks where to write, proposing the dated name in `folder`, writes the
 // backup of the data folder and tells the outcome.
 void KopiaDoPlikuZip(const QString& folderProgramu, const QString& folder, const QDate& dzien,
-                     Pytania& pytania);
+                     Pytania& pytania, Postep& postep = BezPostepu());
 
 // "Odtwórz z pliku ZIP": asks for the file, confirms that the data will be replaced, restores
 // and tells the outcome.
-void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pytania& pytania);
+void OdtworzZPlikuZip(const QString& folderProgramu, const QString& folder, Pytania& pytania,
+                      Postep& postep = BezPostepu());
 
 } // namespace kw

@@ -91,7 +91,11 @@ QString NazwaKopiiZip(const QDate& dzien) {
     return QStringLiteral("Kwitarka Dane %1.zip").arg(dzien.toString(Qt::ISODate));
 }
 
-int ZapiszKopieZip(const QString& folderDanych, const QString& plikZip) {
+QString KomunikatPrzerwaniaKopii(const QString& plikZip) {
+    return QStringLiteral("Kopię danych przerwano. Plik %1 nie został zapisany.").arg(plikZip);
+}
+
+int ZapiszKopieZip(const QString& folderDanych, const QString& plikZip, Postep& postep) {
     if (!QFileInfo(folderDanych).isDir())
         throw BladKopii(QStringLiteral("Folder danych %1 nie istnieje.").arg(folderDanych));
     const QStringList pliki = PlikiDanych(folderDanych);
@@ -99,8 +103,16 @@ int ZapiszKopieZip(const QString& folderDanych, const QString& plikZip) {
     sprawdzZajete(blokada);
     ZapisZip zip(plikZip);
     const QDir dane(folderDanych);
-    for (const QString& plik : pliki)
-        zip.Dodaj(plik, QStringLiteral("Dane/") + dane.relativeFilePath(plik));
+    const int razem = static_cast<int>(pliki.size());
+    for (int i = 0; i < razem; ++i) {
+        // The archive is written beside its place and dropped unless finished.
+        if (postep.Przerwano())
+            throw BladKopii(KomunikatPrzerwaniaKopii(plikZip));
+        const QString nazwa = QStringLiteral("Dane/") + dane.relativeFilePath(pliki.at(i));
+        postep.Krok(QStringLiteral("Kopiowanie pliku %1").arg(nazwa), i, razem);
+        zip.Dodaj(pliki.at(i), nazwa);
+    }
+    postep.Krok(QStringLiteral("Zapisywanie pliku %1").arg(plikZip), razem, razem);
     zip.Zakoncz();
     return static_cast<int>(pliki.size());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Postep.h"
+
 #include <QDate>
 #include <QString>
 
@@ -12,7 +14,11 @@ QString NazwaKopiiZip(const QDate& dzien);
 // All or nothing: while the main program holds a table, or a file cannot be read, no archive is
 // written (a restore of it would lose that table) and an existing file of that name stays as it
 // was. The tables are held for the whole copy, so no table is written half-way through it.
-// Returns the number of files; throws BladKopii.
-int ZapiszKopieZip(const QString& folderDanych, const QString& plikZip);
+// Stopped between two files it writes nothing either. Returns the number of files; throws
+// BladKopii.
+int ZapiszKopieZip(const QString& folderDanych, const QString& plikZip,
+                   Postep& postep = BezPostepu());
+
+QString KomunikatPrzerwaniaKopii(const QString& plikZip);
 
 } // namespace kw

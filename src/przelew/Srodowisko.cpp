@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "przelew/instalacja/FolderUzytkownika.h"
 #include "przelew/tabele/Foldery.h"
 #include "przelew/zasady/Znaki.h"
 
@@ -67,7 +68,7 @@ QString UstalFolderProgramu(QStringList& argumenty, const QString& folderPliku) 
     const QString zmienna = qEnvironmentVariable("KWITARKA_DIR");
     if (!zmienna.isEmpty())
         return QDir(zmienna).absolutePath();
-    return QDir(folderPliku).absolutePath();
+    return FolderProgramuDlaPliku(folderPliku);
 }
 
 bool FolderDystrybucji(const QString& folderProgramu) {

@@ -34,7 +34,8 @@ struct Srodowisko {
     QString TytulOkna() const; // "Kwitarka ver.4.00 rev.01"
 };
 
-// Takes "--dir PATH" out of the arguments; else KWITARKA_DIR; else the executable's folder.
+// Takes "--dir PATH" out of the arguments; else KWITARKA_DIR; else the executable's folder,
+// or for an installed program the user's own folder.
 QString UstalFolderProgramu(QStringList& argumenty, const QString& folderPliku);
 
 // "DYSTRYBUCJA" anywhere in the upper-cased program folder forbids starting from there.

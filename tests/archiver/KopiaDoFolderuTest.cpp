@@ -140,5 +140,35 @@ TEST(StanArchiwizacji, LeavingAsksOnlyWhileTheFoundFilesAreNotAllCopied) {
     }
 }
 
+// Asks to stop once `po` lines were begun.
+struct PrzerwaniePo : Postep {
+    int po = 0, krokow = 0;
+    void Krok(const QString&, int, int) override { ++krokow; }
+    bool Przerwano() override { return krokow == po; }
+};
+
+TEST_F(KopiaDoFolderu, AStoppedCopyLeavesThePreviousArchiveAsItWas) {
+    for (const bool bylo : {false, true}) {
+        QDir(archiwum()).removeRecursively();
+        if (bylo) {
+            QDir().mkpath(wArchiwum("Dane"));
+            QFile stary(wArchiwum("Dane/stary.dbf"));
+            ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        }
+        const auto przed = Zawartosc(cel.path());
+        PrzerwaniePo postep;
+        postep.po = 2;
+        pytania.expect(KomunikatPrzerwaniaKopiowania, " INFORMACJA");
+
+        EXPECT_FALSE(KopiujPowyzsze(SzukajDanych(dane.dane()), dane.dane(), cel.path(), pytania,
+                                    true, postep));
+
+        EXPECT_EQ(Zawartosc(cel.path()), przed) << bylo;
+        EXPECT_EQ(QDir(cel.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  bylo ? QStringList{NazwaArchiwum} : QStringList())
+            << bylo;
+    }
+}
+
 } // namespace
 } // namespace kw::test

@@ -95,6 +95,46 @@ TEST_F(KopiaZip, ARestoreBringsBackTheDataFolderExactly) {
               QStringList{"Dane"});
 }
 
+// Asks to stop once `po` files were begun.
+struct PrzerwaniePo : Postep {
+    int po = 0, krokow = 0;
+    void Krok(const QString&, int, int) override { ++krokow; }
+    bool Przerwano() override { return krokow == po; }
+};
+
+TEST_F(KopiaZip, AStoppedBackupWritesNothingAndKeepsTheOlderFile) {
+    for (const bool byla : {false, true}) {
+        QFile::remove(zip());
+        if (byla)
+            zapisz(zip(), "starsza kopia");
+        for (int po : {0, 2}) {
+            PrzerwaniePo postep;
+            postep.po = po;
+            EXPECT_EQ(
+                bladZ([&] { ZapiszKopieZip(dane.dane(), zip(), postep); }),
+                QStringLiteral("Kopię danych przerwano. Plik %1 nie został zapisany.").arg(zip()));
+            EXPECT_EQ(czytaj(zip()), byla ? QByteArray("starsza kopia") : QByteArray()) << po;
+            EXPECT_EQ(QDir(obok.path()).entryList(QDir::Files),
+                      byla ? QStringList{"kopia.zip"} : QStringList())
+                << po;
+        }
+    }
+}
+
+TEST_F(KopiaZip, AStoppedRestoreLeavesTheDataUntouched) {
+    ASSERT_EQ(ZapiszKopieZip(dane.dane(), zip()), 3);
+    dane.zapisz("Dane/nowy.txt", "dopisany po kopii");
+    const auto przed = Zawartosc(dane.dane());
+    for (int po : {0, 1, 2}) {
+        PrzerwaniePo postep;
+        postep.po = po;
+        EXPECT_EQ(bladZ([&] { OdtworzDaneZZip(zip(), dane.program(), postep); }),
+                  QStringLiteral("Odtwarzanie przerwane. Dane programu zostały bez zmian."))
+            << po;
+        niczegoNieZastapiono(przed);
+    }
+}
+
 struct ZlyZip {
     const char* opis;
     std::function<void(const QString& zip, const DaneTestowe& dane)> przygotuj;

@@ -1,4 +1,5 @@
 // The pick-list files the program ships: Windows-1250, CR LF, a code at the start of each line.
+// Okres.txt ships empty: the periods come from the calendar and the file holds the user's own.
 #include "dictionaries/ListaOpisow.h"
 #include "platform/Cp1250.h"
 
@@ -16,13 +17,9 @@ struct PlikListy {
 };
 
 const PlikListy Pliki[] = {
-    {"Okres.txt", 7, R"(\d\d(R|P0[12]|K0[1-4]|M(0[1-9]|1[0-2])))"},
-    {"Symbol.txt", 7, "[A-Z0-9]+"},
-    {"Identyf.txt", 21, "[A-ZĄĆĘŁŃÓŚŹŻ][A-ZĄĆĘŁŃÓŚŹŻ ]*"},
-    {"typwpla.txt", 1, "[SMUTDE]"},
-    {"typdrug.txt", 1, "[RP12]"},
-    {"NrDeklar.txt", 2, R"(\d\d)"},
-    {"NrDecy.txt", 15, R"(\S.*)"},
+    {"Symbol.txt", 7, "[A-Z0-9]+"}, {"Identyf.txt", 21, "[A-ZĄĆĘŁŃÓŚŹŻ][A-ZĄĆĘŁŃÓŚŹŻ ]*"},
+    {"typwpla.txt", 1, "[SMUTDE]"}, {"typdrug.txt", 1, "[RP12]"},
+    {"NrDeklar.txt", 2, R"(\d\d)"}, {"NrDecy.txt", 15, R"(\S.*)"},
 };
 
 QByteArray czytaj(const char* nazwa) {

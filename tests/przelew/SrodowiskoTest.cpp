@@ -76,7 +76,8 @@ TEST(Srodowisko, ProgramFolderFromDirArgumentOrEnvironment) {
     QStringList none;
     EXPECT_EQ(UstalFolderProgramu(none, QStringLiteral("/opt/x")), QStringLiteral("/tmp/z-env"));
     qunsetenv("KWITARKA_DIR");
-    EXPECT_EQ(UstalFolderProgramu(none, QStringLiteral("/opt/x")), QStringLiteral("/opt/x"));
+    test::TempProgramDir staged(false);
+    EXPECT_EQ(UstalFolderProgramu(none, staged.path()), staged.path());
 }
 
 TEST(Srodowisko, DistributionFolderIsRecognisedInAnyCase) {

@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -28,7 +27,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 
 namespace kw {
 namespace {
@@ -192,21 +190,12 @@ void TFrmMain::showEvent(QShowEvent* event) {
 }
 
 void TFrmMain::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        pokazPomoc();
-        return;
-    }
     // "Wyjście" is the window's cancel button.
     if (event->key() == Qt::Key_Escape) {
         BitBtn4->click();
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void TFrmMain::pokazPomoc() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(
-        ZnajdzPlik(srodowisko_.folderProgramu, QStringLiteral("Kwitarka.html"))));
 }
 
 void TFrmMain::czytajKonfiguracje() {

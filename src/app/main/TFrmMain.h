@@ -143,7 +143,6 @@ private:
     void wybierzKontrahenta(QChar rodzaj, int& kod, void (TFrmMain::*wypelnij)(const Kontrahent&));
     void wyczyscDluznika();
     void wyczyscWierzyciela();
-    void pokazPomoc();
     void przygotujTabele();
     void zamknijTabele();
     // The print dialog for the kind, with the print presets of the settings.

@@ -1,6 +1,7 @@
 // The main window's tables: prepared and opened at start, reorganised on request, closed at exit.
 #include "app/main/TFrmMain.h"
 
+#include "platform/okna/OknoPostepu.h"
 #include "przelew/tabele/Tabele.h"
 
 namespace kw {
@@ -14,7 +15,9 @@ void TFrmMain::przygotujTabele() {
     } catch (const dbf::Error& e) {
         pytania_.Blad(e);
     }
-    KonwersjaCudzyslowow(foldery_, pytania_);
+    // An automatic run shows no window, not even progress.
+    OknoPostepu okno(QStringLiteral("Konwersja danych"), this, Przerywanie::Niemozliwe);
+    KonwersjaCudzyslowow(foldery_, pytania_, srodowisko_.TrybAutomatyczny() ? BezPostepu() : okno);
     try {
         OtworzHistorie(apHistOper, foldery_);
     } catch (const dbf::Error& e) {
@@ -28,7 +31,8 @@ void TFrmMain::zamknijTabele() {
 }
 
 void TFrmMain::BitBtn3Click() {
-    Porzadkowanie(foldery_, {apKontrahe, apHistOper, nullptr}, pytania_);
+    OknoPostepu postep(QStringLiteral("Porządkowanie danych"), this);
+    Porzadkowanie(foldery_, {apKontrahe, apHistOper, nullptr}, pytania_, postep);
 }
 
 } // namespace kw

@@ -1,5 +1,6 @@
 #include "archiver/OtoczenieArchiwum.h"
 #include "archiver/okna/TFrmArchiwizacja.h"
+#include "platform/okna/KlawiszPomocy.h"
 #include "przelew/Srodowisko.h"
 
 #include <QApplication>
@@ -10,8 +11,9 @@ int main(int argc, char** argv) {
     QStringList argumenty = QApplication::arguments();
     argumenty.removeFirst();
     kw::UstawFormatyLiczbIDat();
-    kw::TFrmArchiwizacja okno(
-        kw::UstalOtoczenie(kw::UstalFolderProgramu(argumenty, QApplication::applicationDirPath())));
+    const QString folder = kw::UstalFolderProgramu(argumenty, QApplication::applicationDirPath());
+    kw::InstalujKlawiszPomocy(folder);
+    kw::TFrmArchiwizacja okno(kw::UstalOtoczenie(folder));
     okno.show();
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include "archiver/PlikiDanych.h"
 #include "archiver/PoleceniaZip.h"
 #include "platform/KursorKlepsydry.h"
+#include "platform/okna/OknoPostepu.h"
 #include "przelew/tabele/Foldery.h"
 
 #include <QCloseEvent>
@@ -182,28 +183,30 @@ void TFrmArchiwizacja::bbtnSzukajClick() {
 
 void TFrmArchiwizacja::bbtnKopiujClick() {
     const QStringList lista = Memo1->toPlainText().split(QLatin1Char('\n'));
+    OknoPostepu postep(QStringLiteral("Kopiowanie danych"), this);
     if (rbCD->isVisible() && rbCD->isChecked())
-        stan_.PoKopii(kopiujNaPlyte(lista));
+        stan_.PoKopii(kopiujNaPlyte(lista, postep));
     else if (rbNosnik->isChecked())
-        stan_.PoKopii(kopiujNaNosnik(lista));
+        stan_.PoKopii(kopiujNaNosnik(lista, postep));
     else
-        stan_.PoKopii(KopiujPowyzsze(lista, folderDanych(), DirectoryEdit1->text(), pytania_));
+        stan_.PoKopii(
+            KopiujPowyzsze(lista, folderDanych(), DirectoryEdit1->text(), pytania_, true, postep));
 }
 
-bool TFrmArchiwizacja::kopiujNaNosnik(const QStringList& lista) {
+bool TFrmArchiwizacja::kopiujNaNosnik(const QStringList& lista, Postep& postep) {
     if (!NadalZamontowany(otoczenie_.nosnikWymienny)) {
         pytania_.Blad(
             QStringLiteral("Nie znaleziono nośnika wymiennego %1.").arg(otoczenie_.nosnikWymienny));
         return false;
     }
-    return KopiujPowyzsze(lista, folderDanych(), otoczenie_.nosnikWymienny, pytania_);
+    return KopiujPowyzsze(lista, folderDanych(), otoczenie_.nosnikWymienny, pytania_, true, postep);
 }
 
-bool TFrmArchiwizacja::kopiujNaPlyte(const QStringList& lista) {
+bool TFrmArchiwizacja::kopiujNaPlyte(const QStringList& lista, Postep& postep) {
     QDir(otoczenie_.folderPlyty).removeRecursively();
     QDir().mkpath(otoczenie_.folderPlyty);
     const bool kompletna =
-        KopiujPowyzsze(lista, folderDanych(), otoczenie_.folderPlyty, pytania_, false);
+        KopiujPowyzsze(lista, folderDanych(), otoczenie_.folderPlyty, pytania_, false, postep);
     // What was copied goes onto the disc even when a file is missing; the user has been told.
     if (!QFileInfo::exists(otoczenie_.folderPlyty + QLatin1Char('/') + NazwaArchiwum))
         return false;
@@ -214,12 +217,14 @@ bool TFrmArchiwizacja::kopiujNaPlyte(const QStringList& lista) {
 }
 
 void TFrmArchiwizacja::bbtnKopiaZipClick() {
+    OknoPostepu postep(QStringLiteral("Kopia do pliku ZIP"), this);
     KopiaDoPlikuZip(otoczenie_.folderProgramu, otoczenie_.folderDokumentow, QDate::currentDate(),
-                    pytania_);
+                    pytania_, postep);
 }
 
 void TFrmArchiwizacja::bbtnOdtworzZipClick() {
-    OdtworzZPlikuZip(otoczenie_.folderProgramu, otoczenie_.folderDokumentow, pytania_);
+    OknoPostepu postep(QStringLiteral("Odtwarzanie z pliku ZIP"), this);
+    OdtworzZPlikuZip(otoczenie_.folderProgramu, otoczenie_.folderDokumentow, pytania_, postep);
 }
 
 void TFrmArchiwizacja::closeEvent(QCloseEvent* event) {

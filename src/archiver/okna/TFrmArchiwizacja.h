@@ -2,6 +2,7 @@
 
 #include "archiver/OtoczenieArchiwum.h"
 #include "archiver/StanArchiwizacji.h"
+#include "platform/Postep.h"
 #include "platform/okna/PytaniaOkien.h"
 
 #include <QWidget>
@@ -37,8 +38,8 @@ private:
     void mrugnij();
     void pokolorujNotke();
     void wybierzFolder();
-    bool kopiujNaNosnik(const QStringList& lista);
-    bool kopiujNaPlyte(const QStringList& lista);
+    bool kopiujNaNosnik(const QStringList& lista, Postep& postep);
+    bool kopiujNaPlyte(const QStringList& lista, Postep& postep);
     QString folderDanych() const;
 
     OtoczenieArchiwum otoczenie_;

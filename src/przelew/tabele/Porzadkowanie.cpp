@@ -3,6 +3,7 @@
 #include "dbf/Repair.h"
 #include "platform/KursorKlepsydry.h"
 #include "platform/Paths.h"
+#include "platform/Postep.h"
 #include "platform/Pytania.h"
 #include "przelew/tabele/PlikiTabel.h"
 #include "przelew/tabele/Schemat.h"
@@ -12,6 +13,9 @@ namespace kw {
 namespace {
 
 const QString Tytul = QStringLiteral("Porządkowanie danych");
+const QString KomunikatPrzerwania =
+    QStringLiteral("Porządkowanie danych przerwane. Tabele, których nie uporządkowano, "
+                   "zostały bez zmian.");
 
 // How a table is reopened after packing.
 struct Porzadkowana {
@@ -82,17 +86,26 @@ void uporzadkujNaprawiajac(const Porzadkowana& p, Pytania& pytania) {
     }
 }
 
-bool uporzadkujWszystkie(const std::vector<Porzadkowana>& tabele, Pytania& pytania) {
-    for (const Porzadkowana& p : tabele) {
+enum class Wynik { Gotowe, Blad, Przerwane };
+
+Wynik uporzadkujWszystkie(const std::vector<Porzadkowana>& tabele, Pytania& pytania,
+                          Postep& postep) {
+    const int razem = static_cast<int>(tabele.size());
+    for (int i = 0; i < razem; ++i) {
+        const Porzadkowana& p = tabele[static_cast<size_t>(i)];
+        if (postep.Przerwano())
+            return Wynik::Przerwane;
+        postep.Krok(QStringLiteral("Porządkowanie tabeli %1").arg(p.plik), i, razem);
         try {
             uporzadkujNaprawiajac(p, pytania);
         } catch (const dbf::Error& blad) {
             przywroc(p);
             pytania.Blad(blad);
-            return false;
+            return Wynik::Blad;
         }
     }
-    return true;
+    postep.Krok(QStringLiteral("Usuwanie indeksów słowników"), razem, razem);
+    return Wynik::Gotowe;
 }
 
 bool potwierdzone(Pytania& pytania) {
@@ -109,7 +122,8 @@ bool potwierdzone(Pytania& pytania) {
 
 } // namespace
 
-bool Porzadkowanie(const Foldery& foldery, TabeleDoPorzadkowania tabele, Pytania& pytania) {
+bool Porzadkowanie(const Foldery& foldery, TabeleDoPorzadkowania tabele, Pytania& pytania,
+                   Postep& postep) {
     if (!potwierdzone(pytania))
         return false;
     dbf::Table wlasnaZbiorowka;
@@ -131,16 +145,21 @@ bool Porzadkowanie(const Foldery& foldery, TabeleDoPorzadkowania tabele, Pytania
                              nullptr,
                              {},
                              nullptr});
+    Wynik wynik;
     {
         KursorKlepsydry klepsydra;
-        if (!uporzadkujWszystkie(kolejnosc, pytania))
-            return false;
-        UsunPlik(foldery.dane, QStringLiteral("KlasBud.nsx"));
-        UsunPlik(foldery.dane, QStringLiteral("tytulem.nsx"));
+        wynik = uporzadkujWszystkie(kolejnosc, pytania, postep);
+        if (wynik == Wynik::Gotowe) {
+            UsunPlik(foldery.dane, QStringLiteral("KlasBud.nsx"));
+            UsunPlik(foldery.dane, QStringLiteral("tytulem.nsx"));
+        }
     }
-    pytania.Pokaz({QStringLiteral("Porządkowanie danych zakończone."), Tytul, Ikona::Informacja,
-                   Przyciski::Ok, Odpowiedz::Ok});
-    return true;
+    if (wynik == Wynik::Blad)
+        return false;
+    pytania.Pokaz({wynik == Wynik::Gotowe ? QStringLiteral("Porządkowanie danych zakończone.")
+                                          : KomunikatPrzerwania,
+                   Tytul, Ikona::Informacja, Przyciski::Ok, Odpowiedz::Ok});
+    return wynik == Wynik::Gotowe;
 }
 
 } // namespace kw

@@ -4,8 +4,9 @@
 #include "przelew/tabele/Foldery.h"
 
 namespace kw {
+class Postep;
 class Pytania;
-}
+} // namespace kw
 
 namespace kw {
 
@@ -19,7 +20,9 @@ struct TabeleDoPorzadkowania {
 
 // "Porządkowanie": after two questions packs the contractor, history and batch tables and
 // builds their indexes anew. Returns whether it ran to the end. A table that cannot be had
-// exclusively is reported and left open as before, with its index intact.
-bool Porzadkowanie(const Foldery& foldery, TabeleDoPorzadkowania tabele, Pytania& pytania);
+// exclusively is reported and left open as before, with its index intact. It can be stopped
+// between tables: those done stay done, the others as they were.
+bool Porzadkowanie(const Foldery& foldery, TabeleDoPorzadkowania tabele, Pytania& pytania,
+                   Postep& postep);
 
 } // namespace kw

@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -201,9 +202,11 @@ TEST_F(RachunkiOknaTest, PickListsFillTheCodedFields) {
     struct Przypadek {
         TComboEdit* TFrmMain::*pole;
         int wiersz;
-        const char* kod;
+        std::string kod;
     } przypadki[] = {
-        {&TFrmMain::ceOkres, 3, "25K01"},
+        // The period list follows the calendar, this month first.
+        {&TFrmMain::ceOkres, 0,
+         QDate::currentDate().toString(QStringLiteral("yy'M'MM")).toStdString()},
         {&TFrmMain::ceSymbolFormularza, 0, "VAT7"},
         {&TFrmMain::ceIdentZobowiaz, 4, "DECYZJA NR"},
         {&TFrmMain::ceTypWpl, 0, "S"},

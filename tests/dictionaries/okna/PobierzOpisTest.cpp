@@ -54,9 +54,9 @@ TEST_F(PobierzOpisTest, ReturnsTheChosenLineWhole) {
 }
 
 TEST_F(PobierzOpisTest, FindsTheFileWhateverTheCaseOfItsName) {
-    zapisz(QStringLiteral("OKRES.TXT"), "26M01\r\n");
+    zapisz(QStringLiteral("SYMBOL.TXT"), "VAT7\r\n");
     modals.on(Okno, wybierz(0));
-    EXPECT_EQ(PobierzOpis(dir.path(), QStringLiteral("Okres.txt")), QStringLiteral("26M01"));
+    EXPECT_EQ(PobierzOpis(dir.path(), QStringLiteral("Symbol.txt")), QStringLiteral("VAT7"));
 }
 
 TEST_F(PobierzOpisTest, MissingFileShowsAnEmptyListAndCancelGivesNothing) {

@@ -1,6 +1,7 @@
 #include "TableFixture.h"
 
 #include "platform/Paths.h"
+#include "platform/Postep.h"
 #include "platform/TextFile.h"
 #include "przelew/tabele/KonwersjaCudzyslowow.h"
 #include "przelew/tabele/OtwarcieTabel.h"
@@ -84,7 +85,7 @@ TEST_F(Maintenance, ReorganisationStopsUnlessBothQuestionsAreAnsweredYes) {
         if (first == Odpowiedz::Tak)
             boxes.expect(SecondQuestion, Caption, Odpowiedz::Nie);
 
-        EXPECT_FALSE(Porzadkowanie(f(), {contractors, history}, boxes));
+        EXPECT_FALSE(Porzadkowanie(f(), {contractors, history}, boxes, BezPostepu()));
         EXPECT_EQ(boxes.shown().at(0).przyciski, Przyciski::TakNie);
         EXPECT_EQ(boxes.shown().at(0).domyslna, Odpowiedz::Nie);
         EXPECT_EQ(contractors.TagNames().size(), 3u);
@@ -111,7 +112,7 @@ TEST_F(Maintenance, ReorganisationPacksAndIndexesEveryTable) {
         .expect(SecondQuestion, Caption, Odpowiedz::Tak)
         .expect(QStringLiteral("Porządkowanie danych zakończone."), Caption);
 
-    EXPECT_TRUE(Porzadkowanie(f(), {contractors, history, &batch}, boxes));
+    EXPECT_TRUE(Porzadkowanie(f(), {contractors, history, &batch}, boxes, BezPostepu()));
 
     EXPECT_EQ(boxes.shown().back().ikona, Ikona::Informacja);
     EXPECT_EQ(contractors.GetRecCount(), 3u);
@@ -159,7 +160,8 @@ TEST_F(Maintenance, ReorganisationRecountsAMiscountedTableOnlyWhenTheUserAgrees)
         else
             boxes.expectAny(QStringLiteral(" BŁĄD !"));
 
-        EXPECT_EQ(Porzadkowanie(f(), {contractors, history}, boxes), answer == Odpowiedz::Tak);
+        EXPECT_EQ(Porzadkowanie(f(), {contractors, history}, boxes, BezPostepu()),
+                  answer == Odpowiedz::Tak);
 
         EXPECT_TRUE(boxes.shown().at(2).tekst.endsWith(
             QStringLiteral("Czy naprawić tabelę? Zostaną zachowane wszystkie pełne wiersze.")));
@@ -187,7 +189,7 @@ TEST_F(Maintenance, ReorganisationRefusedByAnotherUserKeepsTablesOpenAndIndexed)
     OtworzHistorie(history, f());
     OtworzTabele(otherUser, f().dane, PlikTabeli::Historia);
 
-    const bool done = Porzadkowanie(f(), {contractors, history}, everything);
+    const bool done = Porzadkowanie(f(), {contractors, history}, everything, BezPostepu());
     const std::vector<Komunikat>& shown = everything.shown;
 
     EXPECT_FALSE(done);
@@ -197,6 +199,70 @@ TEST_F(Maintenance, ReorganisationRefusedByAnotherUserKeepsTablesOpenAndIndexed)
     EXPECT_TRUE(history.Active());
     EXPECT_EQ(history.IndexName(), "DATA");
     EXPECT_EQ(contractors.TagNames().size(), 6u);
+}
+
+// Stops when asked before table `przerwijPrzed` (0-based) and keeps the steps it was shown.
+struct ScriptedProgress : Postep {
+    int przerwijPrzed = -1;
+    QStringList kroki;
+    void Krok(const QString& opis, int wykonano, int razem) override {
+        kroki << QStringLiteral("%1 %2/%3").arg(opis).arg(wykonano).arg(razem);
+    }
+    bool Przerwano() override { return kroki.size() == przerwijPrzed; }
+};
+
+TEST_F(Maintenance, CancelledReorganisationLeavesEveryTableOpeningAndComplete) {
+    const QString Cancelled = QStringLiteral(
+        "Porządkowanie danych przerwane. Tabele, których nie uporządkowano, zostały bez zmian.");
+    for (int przed = 0; przed < 3; ++przed) {
+        SCOPED_TRACE(przed);
+        writeTable(f().kontrahenci, PlikTabeli::Kontrahenci, SchematKontrahentow().kolumny,
+                   names({"Alfa", "beta", "usunięty"}));
+        writeTable(f().dane, PlikTabeli::Historia, SchematPrzelewu().kolumny,
+                   {{{"NAZWAD1", "a"}}, {{"NAZWAD1", "b"}}});
+        writeTable(f().dane, PlikTabeli::Zbiorowka, SchematPrzelewu().kolumny,
+                   {{{"NAZWAD1", "z"}}});
+        QFile::remove(ZnajdzPlik(f().kontrahenci, QStringLiteral("kontrah.nsx")));
+        QFile::remove(ZnajdzPlik(f().dane, QStringLiteral("histoper.nsx")));
+        dbf::Table contractors, history;
+        OtworzKontrahentow(contractors, f());
+        OtworzHistorie(history, f());
+        contractors.Seek("3");
+        contractors.Delete();
+        ScriptedQuestions boxes;
+        boxes.expect(FirstQuestion, Caption, Odpowiedz::Tak)
+            .expect(SecondQuestion, Caption, Odpowiedz::Tak)
+            .expect(Cancelled, Caption);
+        ScriptedProgress progress;
+        progress.przerwijPrzed = przed;
+
+        EXPECT_FALSE(Porzadkowanie(f(), {contractors, history}, boxes, progress));
+
+        const QStringList steps{QStringLiteral("Porządkowanie tabeli kontrah.dbf 0/3"),
+                                QStringLiteral("Porządkowanie tabeli histoper.dbf 1/3"),
+                                QStringLiteral("Porządkowanie tabeli zbiorowk.dbf 2/3")};
+        EXPECT_EQ(progress.kroki, steps.mid(0, przed));
+        // The window's tables are back, shared and indexed; packing ran only where it was asked.
+        EXPECT_TRUE(contractors.Active());
+        EXPECT_FALSE(contractors.Mode().exclusive);
+        EXPECT_EQ(contractors.IndexName(), "KOD");
+        EXPECT_EQ(contractors.GetRecCount(), przed > 0 ? 2u : 3u);
+        EXPECT_EQ(namesInOrder(contractors, "NAZWA1"), QStringList({"Alfa", "beta"}));
+        EXPECT_EQ(history.IndexName(), "DATA");
+        contractors.Close();
+        history.Close();
+        const struct {
+            QString folder, plik;
+            unsigned wierszy;
+        } tables[] = {{f().kontrahenci, PlikTabeli::Kontrahenci, przed > 0 ? 2u : 3u},
+                      {f().dane, PlikTabeli::Historia, 2u},
+                      {f().dane, PlikTabeli::Zbiorowka, 1u}};
+        for (const auto& t : tables) {
+            dbf::Table again;
+            OtworzTabele(again, t.folder, t.plik, {.exclusive = true});
+            EXPECT_EQ(again.GetRecCount(), t.wierszy) << t.plik.toStdString();
+        }
+    }
 }
 
 TEST_F(Maintenance, QuotationMarksInHistoryNamesBecomeTwoApostrophesOnce) {
@@ -209,10 +275,13 @@ TEST_F(Maintenance, QuotationMarksInHistoryNamesBecomeTwoApostrophesOnce) {
         boxes.expect(QStringLiteral("Zostanie przeprowadzona konwersja pliku HISTORII OPERACJI - "
                                     "może potrwać kilkadziesiąt sekund."),
                      QStringLiteral(" INFORMACJA"));
-        KonwersjaCudzyslowow(f(), boxes);
+        ScriptedProgress progress;
+        KonwersjaCudzyslowow(f(), boxes, progress);
+        EXPECT_EQ(progress.kroki, QStringList({"Konwersja historii operacji 0/2",
+                                               "Konwersja historii operacji 2/2"}));
     }
     ScriptedQuestions once;
-    KonwersjaCudzyslowow(f(), once);
+    KonwersjaCudzyslowow(f(), once, BezPostepu());
 
     const auto rows = readRows(f().dane, PlikTabeli::Historia);
     EXPECT_EQ(column(rows, "NAZWAD1"), QStringList({"Firma ''Alfa'' S.A.", "Bez cudzysłowu"}));
