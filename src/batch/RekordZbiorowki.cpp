@@ -1,0 +1,64 @@
+#include "batch/RekordZbiorowki.h"
+
+#include "przelew/tabele/TabelaQt.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace kw {
+namespace {
+
+using Tekst = QString RekordZbiorowki::*;
+
+const std::array<std::pair<std::string_view, Tekst>, 23>& kolumnyTekstowe() {
+    using R = RekordZbiorowki;
+    static const std::array<std::pair<std::string_view, Tekst>, 23> k{{
+        {"DATA", &R::DATA},
+        {"TYP_WYDRUK", &R::TYP_WYDRUK},
+        {"NAZWAD1", &R::NAZWAD1},
+        {"NAZWAD2", &R::NAZWAD2},
+        {"ADRESD", &R::ADRESD},
+        {"BANKD", &R::BANKD},
+        {"KONTOD", &R::KONTOD},
+        {"NAZWAW1", &R::NAZWAW1},
+        {"NAZWAW2", &R::NAZWAW2},
+        {"ADRESW", &R::ADRESW},
+        {"BANKW", &R::BANKW},
+        {"KONTOW", &R::KONTOW},
+        {"TYTULEM1", &R::TYTULEM1},
+        {"TYTULEM2", &R::TYTULEM2},
+        {"NAZWADSKR1", &R::NAZWADSKR1},
+        {"NAZWADSKR2", &R::NAZWADSKR2},
+        {"NIPD", &R::NIPD},
+        {"TYP_IDENTD", &R::TYP_IDENTD},
+        {"IDENTYFIKD", &R::IDENTYFIKD},
+        {"TYP_WPLATY", &R::TYP_WPLATY},
+        {"DEKLARACJA", &R::DEKLARACJA},
+        {"NRDEKLARA", &R::NRDEKLARA},
+        {"NR_DECYZJI", &R::NR_DECYZJI},
+    }};
+    return k;
+}
+
+constexpr std::string_view KolumnaKwoty = "KWOTA";
+constexpr int MiejscaKwoty = 4;
+
+} // namespace
+
+RekordZbiorowki CzytajRekord(const dbf::Table& tabela) {
+    RekordZbiorowki r;
+    for (const auto& [kolumna, czlonek] : kolumnyTekstowe())
+        r.*czlonek = CzytajTekst(tabela, kolumna);
+    r.KWOTA = Kwota::zDziesieciotysiecznych(tabela.GetScaled(KolumnaKwoty, MiejscaKwoty));
+    return r;
+}
+
+bool CzyTabelaZbiorowki(const dbf::Table& tabela) {
+    return tabela.HasField(KolumnaKwoty) &&
+           std::all_of(kolumnyTekstowe().begin(), kolumnyTekstowe().end(),
+                       [&](const auto& k) { return tabela.HasField(k.first); });
+}
+
+} // namespace kw

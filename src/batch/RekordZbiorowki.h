@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dbf/Table.h"
+#include "przelew/zasady/Kwota.h"
+
+#include <QString>
+
+namespace kw {
+
+// One row of a batch table as the exports read it: texts without trailing blanks, the kind
+// exactly as stored, the date as "yyyymmdd" (empty when blank).
+struct RekordZbiorowki {
+    QString DATA, TYP_WYDRUK;
+    Kwota KWOTA;
+    QString NAZWAD1, NAZWAD2, ADRESD, BANKD, KONTOD;
+    QString NAZWAW1, NAZWAW2, ADRESW, BANKW, KONTOW;
+    QString TYTULEM1, TYTULEM2;
+    QString NAZWADSKR1, NAZWADSKR2, NIPD, TYP_IDENTD, IDENTYFIKD;
+    QString TYP_WPLATY, DEKLARACJA, NRDEKLARA, NR_DECYZJI;
+};
+
+RekordZbiorowki CzytajRekord(const dbf::Table& tabela);
+
+// True when the open table has every column a batch row needs, whatever else it holds.
+bool CzyTabelaZbiorowki(const dbf::Table& tabela);
+
+} // namespace kw
