@@ -2,9 +2,7 @@
 
 #include "dbf/Error.h"
 #include "platform/Cp1250.h"
-#include "przelew/tabele/TabelaQt.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 #include <optional>
 
@@ -51,18 +49,11 @@ struct Tresc {
 };
 
 Tresc tresc(const QString& tabelaZbiorowki, FormatBankowy format, Pytania& pytania) {
-    const QFileInfo plik(tabelaZbiorowki);
-    dbf::Table tabela;
-    OtworzTabele(tabela, plik.absolutePath(), plik.fileName(), {.readOnly = true});
-    if (!CzyTabelaZbiorowki(tabela))
-        throw dbf::Error(dbf::ErrorKind::Damaged,
-                         QStringLiteral("Plik %1 nie jest tabelą zbiorówki.")
-                             .arg(tabelaZbiorowki)
-                             .toStdString());
+    const std::vector<RekordZbiorowki> rekordy = CzytajZbiorowke(tabelaZbiorowki);
     Tresc t;
-    for (tabela.First(); !tabela.Eof(); tabela.Next()) {
-        ++t.wszystkie;
-        const Wiersz w = wiersz(CzytajRekord(tabela), format);
+    t.wszystkie = static_cast<int>(rekordy.size());
+    for (const RekordZbiorowki& rekord : rekordy) {
+        const Wiersz w = wiersz(rekord, format);
         if (!w.tekst) {
             pytania.Uwaga(w.powodPominiecia, TytulBledu);
             continue;

@@ -2,6 +2,7 @@
 
 #include "przelew/tabele/TabelaQt.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -12,9 +13,9 @@ namespace {
 
 using Tekst = QString RekordZbiorowki::*;
 
-const std::array<std::pair<std::string_view, Tekst>, 23>& kolumnyTekstowe() {
+const std::array<std::pair<std::string_view, Tekst>, 25>& kolumnyTekstowe() {
     using R = RekordZbiorowki;
-    static const std::array<std::pair<std::string_view, Tekst>, 23> k{{
+    static const std::array<std::pair<std::string_view, Tekst>, 25> k{{
         {"DATA", &R::DATA},
         {"TYP_WYDRUK", &R::TYP_WYDRUK},
         {"NAZWAD1", &R::NAZWAD1},
@@ -38,6 +39,8 @@ const std::array<std::pair<std::string_view, Tekst>, 23>& kolumnyTekstowe() {
         {"DEKLARACJA", &R::DEKLARACJA},
         {"NRDEKLARA", &R::NRDEKLARA},
         {"NR_DECYZJI", &R::NR_DECYZJI},
+        {"OKRES", &R::OKRES},
+        {"SYMB_FORM", &R::SYMB_FORM},
     }};
     return k;
 }
@@ -53,6 +56,20 @@ RekordZbiorowki CzytajRekord(const dbf::Table& tabela) {
         r.*czlonek = CzytajTekst(tabela, kolumna);
     r.KWOTA = Kwota::zDziesieciotysiecznych(tabela.GetScaled(KolumnaKwoty, MiejscaKwoty));
     return r;
+}
+
+std::vector<RekordZbiorowki> CzytajZbiorowke(const QString& sciezka) {
+    const QFileInfo plik(sciezka);
+    dbf::Table tabela;
+    OtworzTabele(tabela, plik.absolutePath(), plik.fileName(), {.readOnly = true});
+    if (!CzyTabelaZbiorowki(tabela))
+        throw dbf::Error(
+            dbf::ErrorKind::Damaged,
+            QStringLiteral("Plik %1 nie jest tabelą zbiorówki.").arg(sciezka).toStdString());
+    std::vector<RekordZbiorowki> rekordy;
+    for (tabela.First(); !tabela.Eof(); tabela.Next())
+        rekordy.push_back(CzytajRekord(tabela));
+    return rekordy;
 }
 
 bool CzyTabelaZbiorowki(const dbf::Table& tabela) {

@@ -4,6 +4,7 @@
 #include "przelew/zasady/Kwota.h"
 
 #include <QString>
+#include <vector>
 
 namespace kw {
 
@@ -17,9 +18,13 @@ struct RekordZbiorowki {
     QString TYTULEM1, TYTULEM2;
     QString NAZWADSKR1, NAZWADSKR2, NIPD, TYP_IDENTD, IDENTYFIKD;
     QString TYP_WPLATY, DEKLARACJA, NRDEKLARA, NR_DECYZJI;
+    QString OKRES, SYMB_FORM;
 };
 
 RekordZbiorowki CzytajRekord(const dbf::Table& tabela);
+// Every record of the batch table at the path, in physical order. Throws dbf::Error, also for a
+// table that is not a batch.
+std::vector<RekordZbiorowki> CzytajZbiorowke(const QString& sciezka);
 
 // True when the open table has every column a batch row needs, whatever else it holds.
 bool CzyTabelaZbiorowki(const dbf::Table& tabela);

@@ -2,15 +2,11 @@
 
 #include "platform/KursorKlepsydry.h"
 #include "platform/Pytania.h"
-#include "printing/BladWzoru.h"
 #include "printing/Drukarka.h"
-#include "printing/PainterCanvas.h"
 #include "printing/PlikWzoru.h"
 #include "printing/ProbaWzoru.h"
+#include "printing/RysowanieNaDrukarce.h"
 #include "printing/tekst/WydrukTekstowy.h"
-
-#include <QPagedPaintDevice>
-#include <QPainter>
 
 namespace kw {
 namespace {
@@ -38,24 +34,12 @@ bool DrukujPrzel(const QString& wzor, const ZrodloWydruku& zrodlo, Drukarka& dru
     KursorKlepsydry klepsydra;
     const QStringList linie = CzytajWzor(wzor);
     SprobujWzor(linie, wzor, zrodlo);
-    QPagedPaintDevice& urzadzenie = drukarka.Rozpocznij(
-        QStringLiteral("KWITARKA"),
-        CzyWzorPionowy(linie, zrodlo.ustawienia) ? QPageLayout::Portrait : QPageLayout::Landscape);
-    QPainter painter;
-    if (!painter.begin(&urzadzenie))
-        throw BladWzoru(QStringLiteral("Nie można rozpocząć wydruku na drukarce \"%1\".")
-                            .arg(drukarka.Nazwa()));
-    PainterCanvas::Parametry p;
-    p.rx = urzadzenie.logicalDpiX();
-    p.ry = urzadzenie.logicalDpiY();
-    p.rozdzielczoscCzcionek = p.ry;
-    p.strona = QSize(urzadzenie.width(), urzadzenie.height());
-    p.wygladzanie = true;
-    PainterCanvas canvas(&painter, p, [&]() {
-        urzadzenie.newPage();
-        return &painter;
-    });
-    RysujPrzelew(canvas, linie, wzor, zrodlo, PolitykaWzoru::Wydruk());
+    RysujNaDrukarce(drukarka,
+                    CzyWzorPionowy(linie, zrodlo.ustawienia) ? QPageLayout::Portrait
+                                                             : QPageLayout::Landscape,
+                    [&](Canvas& canvas) {
+                        RysujPrzelew(canvas, linie, wzor, zrodlo, PolitykaWzoru::Wydruk());
+                    });
     return true;
 }
 
