@@ -68,5 +68,3 @@ BENCHMARK(BM_EksportVideoTel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kw
-
-BENCHMARK_MAIN();
