@@ -13,9 +13,9 @@ namespace {
 
 using Tekst = QString RekordZbiorowki::*;
 
-const std::array<std::pair<std::string_view, Tekst>, 25>& kolumnyTekstowe() {
+const std::array<std::pair<std::string_view, Tekst>, 26>& kolumnyTekstowe() {
     using R = RekordZbiorowki;
-    static const std::array<std::pair<std::string_view, Tekst>, 25> k{{
+    static const std::array<std::pair<std::string_view, Tekst>, 26> k{{
         {"DATA", &R::DATA},
         {"TYP_WYDRUK", &R::TYP_WYDRUK},
         {"NAZWAD1", &R::NAZWAD1},
@@ -41,6 +41,7 @@ const std::array<std::pair<std::string_view, Tekst>, 25>& kolumnyTekstowe() {
         {"NR_DECYZJI", &R::NR_DECYZJI},
         {"OKRES", &R::OKRES},
         {"SYMB_FORM", &R::SYMB_FORM},
+        {"IDENT_ZOBO", &R::IDENT_ZOBO},
     }};
     return k;
 }

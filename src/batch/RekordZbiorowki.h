@@ -18,7 +18,7 @@ struct RekordZbiorowki {
     QString TYTULEM1, TYTULEM2;
     QString NAZWADSKR1, NAZWADSKR2, NIPD, TYP_IDENTD, IDENTYFIKD;
     QString TYP_WPLATY, DEKLARACJA, NRDEKLARA, NR_DECYZJI;
-    QString OKRES, SYMB_FORM;
+    QString OKRES, SYMB_FORM, IDENT_ZOBO;
 };
 
 RekordZbiorowki CzytajRekord(const dbf::Table& tabela);
