@@ -13,10 +13,12 @@ namespace {
 
 using Tekst = QString RekordZbiorowki::*;
 
-const std::array<std::pair<std::string_view, Tekst>, 26>& kolumnyTekstowe() {
+const std::array<std::pair<std::string_view, Tekst>, 28>& kolumnyTekstowe() {
     using R = RekordZbiorowki;
-    static const std::array<std::pair<std::string_view, Tekst>, 26> k{{
+    static const std::array<std::pair<std::string_view, Tekst>, 28> k{{
+        {"RODZAJ", &R::RODZAJ},
         {"DATA", &R::DATA},
+        {"DATAP", &R::DATAP},
         {"TYP_WYDRUK", &R::TYP_WYDRUK},
         {"NAZWAD1", &R::NAZWAD1},
         {"NAZWAD2", &R::NAZWAD2},

@@ -9,9 +9,9 @@
 namespace kw {
 
 // One row of a batch table as the exports read it: texts without trailing blanks, the kind
-// exactly as stored, the date as "yyyymmdd" (empty when blank).
+// exactly as stored, dates as "yyyymmdd" (empty when blank).
 struct RekordZbiorowki {
-    QString DATA, TYP_WYDRUK;
+    QString RODZAJ, DATA, DATAP, TYP_WYDRUK;
     Kwota KWOTA;
     QString NAZWAD1, NAZWAD2, ADRESD, BANKD, KONTOD;
     QString NAZWAW1, NAZWAW2, ADRESW, BANKW, KONTOW;
