@@ -1,4 +1,5 @@
 #include "batch/EksportBankowy.h"
+#include "batch/HBanking.h"
 #include "support/ScriptedQuestions.h"
 #include "support/Zbiorowki.h"
 
@@ -131,6 +132,39 @@ TEST_F(Eksport, AForeignTableIsRefusedAndAnOldFileStaysAsItWas) {
 TEST(OpisEksportu, TheCountAfterZTakesTheGenitive) {
     EXPECT_EQ(OpisEksportu({true, 1, 1}), "Wyeksportowano 1 z 1 przelewu");
     EXPECT_EQ(OpisEksportu({true, 0, 22}), "Wyeksportowano 0 z 22 przelewów");
+}
+
+class HBankingTest : public ::testing::Test {
+protected:
+    QTemporaryDir dane, obok;
+    ScriptedQuestions pytania;
+};
+
+TEST_F(HBankingTest, TheDialogOpensOnTheStoredFormatAndTheChoiceIsKept) {
+    ZapiszZbiorowke(dane.path(), "zbiorowk.dbf", {ogolny()});
+    int zapytanyFiltr = -1;
+    pytania.onFile([&](const ZapytanieOPlik& z) {
+        zapytanyFiltr = z.wybranyFiltr;
+        EXPECT_EQ(z.filtry, QStringList({"VideoTEL (*.imp)", "Elixir-0 (ING) (*.txt)"}));
+        return WyborPliku{obok.filePath("Bank"), 0};
+    });
+    pytania.expect("Wyeksportowano 1 z 1 przelewu", " INFORMACJA");
+    int typ = 2;
+    const std::optional<WynikEksportu> w = HBanking(dane.path(), typ, pytania);
+    EXPECT_EQ(zapytanyFiltr, 1);
+    EXPECT_EQ(typ, 1);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->calosc());
+    EXPECT_TRUE(QFile(obok.filePath("Bank.imp")).size() > 0);
+}
+
+TEST_F(HBankingTest, CancelWritesNothingAndKeepsTheFormat) {
+    ZapiszZbiorowke(dane.path(), "zbiorowk.dbf", {ogolny()});
+    pytania.onFile([](const ZapytanieOPlik&) { return WyborPliku{}; });
+    int typ = 1;
+    EXPECT_FALSE(HBanking(dane.path(), typ, pytania));
+    EXPECT_EQ(typ, 1);
+    EXPECT_TRUE(QDir(obok.path()).isEmpty());
 }
 
 } // namespace
