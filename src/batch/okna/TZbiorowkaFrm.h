@@ -1,0 +1,77 @@
+#pragma once
+
+#include "batch/okna/ModelZbiorowki.h"
+#include "dbf/Table.h"
+#include "platform/okna/PytaniaOkien.h"
+#include "przelew/TTransfer.h"
+#include "przelew/Ustawienia.h"
+
+#include <QDialog>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QTableView;
+class QToolBar;
+
+namespace kw {
+
+// "Zbiorówka": the batch table, open for the whole run, with its grid, the payer of the current
+// record, the totals line and the commands on the batch.
+class TZbiorowkaFrm : public QDialog {
+    Q_OBJECT
+public:
+    // `platnik` gives the transfer in the main window, whose payer a bare amount takes.
+    TZbiorowkaFrm(QString folderDanych, QString sciezkaIni, Ustawienia& ustawienia,
+                  std::function<TTransfer()> platnik, QWidget* parent = nullptr);
+    ~TZbiorowkaFrm() override;
+
+    QLabel *lblNazwaD1, *lblNazwaD2, *lblAdresD, *lblBankD, *lblKontoD;
+    QDateEdit* dtpDataZbiorowki;
+    QCheckBox* cbDrukujNazwy;
+    QTableView* DBGrid1;
+    QLabel *lblTytul1, *lblTytul2, *lblRazem;
+    QToolBar* ToolBar1;
+    QAction *Dodaj, *KorektaDaty, *Scalaj, *Usun, *Wyczysc, *HBanking, *ZapiszZbiorowke,
+        *OtworzZbiorowke;
+
+    void DodajExecute();
+    void KorektaDatyExecute();
+    void ScalajExecute();
+    void UsunExecute();
+    void WyczyscExecute();
+    void HBankingExecute();
+    void ZapiszZbiorowkeExecute();
+    void OtworzZbiorowkeExecute();
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+    void done(int wynik) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void zbuduj();
+    QAction* akcja(const char* nazwa, const QString& tytul, void (TZbiorowkaFrm::*obsluga)(),
+                   QKeySequence klawisz = {});
+    void otworzTabele();
+    void odswiez();
+    void pokazPlatnika(int wiersz);
+    void pokazTytuly(int wiersz);
+    // Moves the table to the grid's current record; false when there is none.
+    bool naBiezacy();
+    // Runs a command; an error of the table engine or the system is shown, and the window goes on.
+    void wykonaj(const std::function<void()>& polecenie);
+    // For commands that need the table file closed while they run.
+    void bezTabeli(const std::function<bool()>& polecenie);
+
+    QString folderDanych_, sciezkaIni_;
+    Ustawienia& ustawienia_;
+    std::function<TTransfer()> platnik_;
+    dbf::Table tabela_;
+    ModelZbiorowki model_;
+    PytaniaOkien pytania_;
+};
+
+} // namespace kw
