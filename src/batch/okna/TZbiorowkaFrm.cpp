@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -91,6 +92,15 @@ void TZbiorowkaFrm::zbuduj() {
     QAction* zamknij = ToolBar1->addAction(QStringLiteral("Zamknij"));
     connect(zamknij, &QAction::triggered, this, &QDialog::reject);
 
+    auto* menu = new QMenuBar;
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    menu->addMenu(QStringLiteral("Plik"))->addActions({ZapiszZbiorowke, OtworzZbiorowke});
+    menu->addMenu(QStringLiteral("Edycja"))
+        ->addActions({Dodaj, KorektaDaty, Scalaj, Usun, Wyczysc});
+    menu->addAction(HBanking);
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    DBGrid1->addActions({Dodaj, KorektaDaty, ZapiszZbiorowke, OtworzZbiorowke});
+
     auto* platnik = new QGroupBox(QStringLiteral("w ciężar rachunku"));
     auto* ukladPlatnika = new QVBoxLayout(platnik);
     for (QLabel* l : {lblNazwaD1, lblNazwaD2, lblAdresD, lblBankD, lblKontoD})
@@ -122,7 +132,8 @@ void TZbiorowkaFrm::zbuduj() {
     stan->addWidget(lblRazem, 0, 1, Qt::AlignRight);
 
     auto* uklad = new QVBoxLayout(this);
-    uklad->setMenuBar(ToolBar1);
+    uklad->setMenuBar(menu);
+    uklad->addWidget(ToolBar1);
     uklad->addWidget(platnik);
     uklad->addLayout(wierszDaty);
     uklad->addWidget(DBGrid1, 1);
