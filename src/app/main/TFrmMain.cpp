@@ -1,5 +1,6 @@
 #include "app/main/TFrmMain.h"
 
+#include "batch/okna/TZbiorowkaFrm.h"
 #include "dictionaries/okna/PobierzOpis.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -139,6 +140,7 @@ bool TFrmMain::FormCreate() {
     przechowalnia_.emplace(PlikKonfiguracji(), QStringLiteral("Main"));
     przechowalnia_->Przywroc(*this);
     polaczZmiany();
+    utworzZbiorowke();
     utworzone_ = true;
     return true;
 }
@@ -496,9 +498,10 @@ void TFrmMain::polaczPrzyciski() {
     }
 
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmMain::BitBtn3Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TFrmMain::BitBtn6Click);
 
     // Commands whose windows come with later work stay visible but disabled.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn5, bbtnUstawienia, bbtnKoperta})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn5, bbtnUstawienia, bbtnKoperta})
         w->setEnabled(false);
 }
 

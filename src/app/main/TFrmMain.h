@@ -30,6 +30,7 @@ class QToolButton;
 namespace kw {
 
 class TComboEdit;
+class TZbiorowkaFrm;
 class TRxCalcEdit;
 
 // The main window: one transfer being entered, and the commands around it.
@@ -89,6 +90,8 @@ public:
 
     // "Porządkowanie" of the main window's tables.
     void BitBtn3Click();
+    // "&Zbiorówka": the batch window, shown while the currency is PLN.
+    void BitBtn6Click();
 
     // Handlers of the main window's controls.
     void Button1Click();
@@ -154,6 +157,8 @@ private:
     void PrzedRysowaniem() override;
     void PoWydruku(const OpcjeWydruku& opcje) override;
     void przesunHistorie(bool wstecz);
+    // The batch window lives from start to exit; creating it writes the overdue reminder.
+    void utworzZbiorowke();
 
     Srodowisko srodowisko_;
     PytaniaOkien pytaniaOkien_{this};
@@ -172,6 +177,7 @@ private:
     PamiecZbiorowki pamiecZbiorowki_;
     PamiecKontrahentow pamiecKontrahentow_;
     std::unique_ptr<QPrinter> drukarka_;
+    std::unique_ptr<TZbiorowkaFrm> zbiorowka_;
 
 public:
     // The contractor and history tables, open from start to exit.

@@ -1,6 +1,7 @@
 // The main window's tables: prepared and opened at start, reorganised on request, closed at exit.
 #include "app/main/TFrmMain.h"
 
+#include "batch/okna/TZbiorowkaFrm.h"
 #include "platform/okna/OknoPostepu.h"
 #include "przelew/tabele/Tabele.h"
 
@@ -32,7 +33,8 @@ void TFrmMain::zamknijTabele() {
 
 void TFrmMain::BitBtn3Click() {
     OknoPostepu postep(QStringLiteral("Porządkowanie danych"), this);
-    Porzadkowanie(foldery_, {apKontrahe, apHistOper, nullptr}, pytania_, postep);
+    Porzadkowanie(foldery_, {apKontrahe, apHistOper, zbiorowka_ ? &zbiorowka_->Tabela() : nullptr},
+                  pytania_, postep);
 }
 
 } // namespace kw

@@ -28,6 +28,9 @@ public:
                   std::function<TTransfer()> platnik, QWidget* parent = nullptr);
     ~TZbiorowkaFrm() override;
 
+    // The batch table, which the reorganisation of the main window's tables closes and reopens.
+    dbf::Table& Tabela() { return tabela_; }
+
     QLabel *lblNazwaD1, *lblNazwaD2, *lblAdresD, *lblBankD, *lblKontoD;
     QDateEdit* dtpDataZbiorowki;
     QCheckBox* cbDrukujNazwy;

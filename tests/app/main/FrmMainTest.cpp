@@ -598,12 +598,27 @@ TEST_F(FrmMainTest, WindowPositionIsKeptInSectionMain) {
 TEST_F(FrmMainTest, CommandsNotAvailableYetAreDisabledButVisible) {
     auto okno = start();
     okno->show();
-    for (const char* name : {"BitBtn6", "BitBtn5", "bbtnImportuj"}) {
+    for (const char* name : {"BitBtn5", "bbtnImportuj"}) {
         auto* b = okno->findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(b, nullptr) << name;
         EXPECT_TRUE(b->isVisible()) << name;
         EXPECT_FALSE(b->isEnabled()) << name;
     }
+}
+
+TEST_F(FrmMainTest, TheBatchButtonShowsTheBatchWindowInPlnAndRestoresTheCurrency) {
+    auto okno = start();
+    okno->cbWaluty->setCurrentText(QStringLiteral("EUR"));
+    QString walutaWOknie;
+    test::ScriptedModals modals;
+    modals.on(QStringLiteral("kw::TZbiorowkaFrm"), [&](QDialog&) {
+        walutaWOknie = okno->cbWaluty->currentText();
+        return int(QDialog::Rejected);
+    });
+    okno->findChild<QPushButton*>(QStringLiteral("BitBtn6"))->click();
+    EXPECT_EQ(modals.count(QStringLiteral("kw::TZbiorowkaFrm")), 1);
+    EXPECT_EQ(walutaWOknie, QStringLiteral("PLN"));
+    EXPECT_EQ(okno->cbWaluty->currentText(), QStringLiteral("EUR"));
 }
 
 } // namespace
