@@ -1,0 +1,36 @@
+// The batch window on 10 000 transfers, from its creation to its first painted grid.
+#include "ZbiorowkaTestowa.h"
+#include "batch/okna/TZbiorowkaFrm.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+
+namespace kw {
+namespace {
+
+void BM_OknoZbiorowki(benchmark::State& state) {
+    const QTemporaryDir& dir = FolderZbiorowkiTestowej();
+    Ustawienia ustawienia;
+    for (auto _ : state) {
+        TZbiorowkaFrm okno(dir.path(), dir.filePath("CONFIG.INI"), ustawienia,
+                           [] { return TTransfer(); });
+        okno.resize(1200, 800);
+        okno.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(okno.DBGrid1->grab());
+    }
+}
+BENCHMARK(BM_OknoZbiorowki)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kw
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
