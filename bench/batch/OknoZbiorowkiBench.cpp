@@ -3,6 +3,7 @@
 #include "batch/okna/TZbiorowkaFrm.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -12,9 +13,11 @@ namespace {
 void BM_OknoZbiorowki(benchmark::State& state) {
     const QTemporaryDir& dir = FolderZbiorowkiTestowej();
     Ustawienia ustawienia;
+    QPrinter drukarka;
     for (auto _ : state) {
-        TZbiorowkaFrm okno(dir.path(), dir.filePath("CONFIG.INI"), ustawienia,
-                           [] { return TTransfer(); });
+        TZbiorowkaFrm okno(OtoczenieZbiorowki{dir.path(), dir.path(), dir.filePath("CONFIG.INI"),
+                                              ustawienia, [] { return TTransfer(); },
+                                              [&]() -> QPrinter& { return drukarka; }});
         okno.resize(1200, 800);
         okno.show();
         QApplication::processEvents();

@@ -13,7 +13,10 @@ namespace kw {
 void TFrmMain::utworzZbiorowke() {
     try {
         zbiorowka_ = std::make_unique<TZbiorowkaFrm>(
-            foldery_.dane, PlikKonfiguracji(), ustawienia_, [this] { return Przelew(); }, this);
+            OtoczenieZbiorowki{foldery_.dane, srodowisko_.folderProgramu, PlikKonfiguracji(),
+                               ustawienia_, [this] { return Przelew(); },
+                               [this]() -> QPrinter& { return Drukarka(); }},
+            this);
         const int zalegle =
             ZapiszPrzypomnienie(foldery_.dane, srodowisko_.folderProgramu, QDate::currentDate());
         if (zalegle > 0 && ustawienia_.Przypominaj && !srodowisko_.TrybAutomatyczny())

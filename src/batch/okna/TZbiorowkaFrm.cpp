@@ -1,6 +1,7 @@
 #include "batch/okna/TZbiorowkaFrm.h"
 
 #include "batch/CzyszczenieZbiorowki.h"
+#include "batch/DrukowanieZestawienia.h"
 #include "batch/EdycjaZbiorowki.h"
 #include "batch/HBanking.h"
 #include "batch/PlikiZbiorowki.h"
@@ -9,6 +10,8 @@
 #include "batch/okna/TDodajKwoteFrm.h"
 #include "batch/okna/TfrmDoZbiorowkiQuery.h"
 #include "platform/okna/PrzechowalniaKolumn.h"
+#include "printing/okna/DrukarkaQt.h"
+#include "printing/okna/WybierzWzor.h"
 #include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
 
@@ -39,19 +42,17 @@ QLabel* etykieta(const char* nazwa) {
 
 } // namespace
 
-TZbiorowkaFrm::TZbiorowkaFrm(QString folderDanych, QString sciezkaIni, Ustawienia& ustawienia,
-                             std::function<TTransfer()> platnik, QWidget* parent)
+TZbiorowkaFrm::TZbiorowkaFrm(OtoczenieZbiorowki otoczenie, QWidget* parent)
     : QDialog(parent), lblNazwaD1(etykieta("lblNazwaD1")), lblNazwaD2(etykieta("lblNazwaD2")),
       lblAdresD(etykieta("lblAdresD")), lblBankD(etykieta("lblBankD")),
       lblKontoD(etykieta("lblKontoD")), dtpDataZbiorowki(new QDateEdit),
       cbDrukujNazwy(new QCheckBox(QStringLiteral("Drukuj nazwy wierzycieli"))),
       DBGrid1(new QTableView), lblTytul1(etykieta("lblTytul1")), lblTytul2(etykieta("lblTytul2")),
-      lblRazem(etykieta("lblRazem")), ToolBar1(new QToolBar),
-      folderDanych_(std::move(folderDanych)), sciezkaIni_(std::move(sciezkaIni)),
-      ustawienia_(ustawienia), platnik_(std::move(platnik)), pytania_(this) {
+      lblRazem(etykieta("lblRazem")), ToolBar1(new QToolBar), o_(std::move(otoczenie)),
+      pytania_(this) {
     zbuduj();
     otworzTabele();
-    PrzechowalniaKolumn(sciezkaIni_, SekcjaKolumn, ModelZbiorowki::NazwyKolumn())
+    PrzechowalniaKolumn(o_.sciezkaIni, SekcjaKolumn, ModelZbiorowki::NazwyKolumn())
         .Przywroc(*DBGrid1->horizontalHeader());
 }
 
@@ -82,13 +83,15 @@ void TZbiorowkaFrm::zbuduj() {
     Usun = akcja("Usun", QStringLiteral("Usuń przelew"), &TZbiorowkaFrm::UsunExecute,
                  QKeySequence(Qt::Key_Delete));
     Wyczysc = akcja("Wyczysc", QStringLiteral("Wyczyść zbiorówkę"), &TZbiorowkaFrm::WyczyscExecute);
+    DrukujZbiorowke = akcja("DrukujZbiorowke", QStringLiteral("Drukuj zbiorówkę"),
+                            &TZbiorowkaFrm::DrukujZbiorowkeExecute);
     HBanking = akcja("HBanking", QStringLiteral("H-Banking"), &TZbiorowkaFrm::HBankingExecute);
     ZapiszZbiorowke = akcja("ZapiszZbiorowke", QStringLiteral("Zapisz zbiorówkę"),
                             &TZbiorowkaFrm::ZapiszZbiorowkeExecute);
     OtworzZbiorowke = akcja("OtworzZbiorowke", QStringLiteral("Otwórz zbiorówkę"),
                             &TZbiorowkaFrm::OtworzZbiorowkeExecute);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->addActions({Dodaj, KorektaDaty, Usun, Wyczysc, HBanking});
+    ToolBar1->addActions({Dodaj, KorektaDaty, Usun, Wyczysc, DrukujZbiorowke, HBanking});
     QAction* zamknij = ToolBar1->addAction(QStringLiteral("Zamknij"));
     connect(zamknij, &QAction::triggered, this, &QDialog::reject);
 
@@ -97,9 +100,10 @@ void TZbiorowkaFrm::zbuduj() {
     menu->addMenu(QStringLiteral("Plik"))->addActions({ZapiszZbiorowke, OtworzZbiorowke});
     menu->addMenu(QStringLiteral("Edycja"))
         ->addActions({Dodaj, KorektaDaty, Scalaj, Usun, Wyczysc});
+    menu->addMenu(QStringLiteral("Drukuj"))->addAction(DrukujZbiorowke);
     menu->addAction(HBanking);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGrid1->addActions({Dodaj, KorektaDaty, ZapiszZbiorowke, OtworzZbiorowke});
+    DBGrid1->addActions({Dodaj, KorektaDaty, DrukujZbiorowke, ZapiszZbiorowke, OtworzZbiorowke});
 
     auto* platnik = new QGroupBox(QStringLiteral("w ciężar rachunku"));
     auto* ukladPlatnika = new QVBoxLayout(platnik);
@@ -141,7 +145,7 @@ void TZbiorowkaFrm::zbuduj() {
 }
 
 void TZbiorowkaFrm::otworzTabele() {
-    OtworzTabele(tabela_, folderDanych_, PlikTabeli::Zbiorowka);
+    OtworzTabele(tabela_, o_.folderDanych, PlikTabeli::Zbiorowka);
 }
 
 void TZbiorowkaFrm::odswiez() {
@@ -151,7 +155,7 @@ void TZbiorowkaFrm::odswiez() {
         rekordy.push_back(CzytajRekord(tabela_));
     const StanZbiorowki stan = StanZRekordow(rekordy, QDate::currentDate());
     model_.Ustaw(std::move(rekordy));
-    for (QAction* a : {Wyczysc, Scalaj, Usun, HBanking, KorektaDaty})
+    for (QAction* a : {Wyczysc, DrukujZbiorowke, Scalaj, Usun, HBanking, KorektaDaty})
         a->setEnabled(stan.saPrzelewy);
     dtpDataZbiorowki->setDate(stan.dataZbiorowki);
     const QList<QLabel*> etykiety{lblNazwaD1, lblNazwaD2, lblAdresD, lblBankD, lblKontoD};
@@ -212,13 +216,13 @@ void TZbiorowkaFrm::bezTabeli(const std::function<bool()>& polecenie) {
 
 void TZbiorowkaFrm::showEvent(QShowEvent* zdarzenie) {
     QDialog::showEvent(zdarzenie);
-    cbDrukujNazwy->setChecked(ustawienia_.DrukujNazwyNaZbiorowce);
+    cbDrukujNazwy->setChecked(o_.ustawienia.DrukujNazwyNaZbiorowce);
     wykonaj([this] { odswiez(); });
 }
 
 void TZbiorowkaFrm::done(int wynik) {
-    ustawienia_.DrukujNazwyNaZbiorowce = cbDrukujNazwy->isChecked();
-    PrzechowalniaKolumn(sciezkaIni_, SekcjaKolumn, ModelZbiorowki::NazwyKolumn())
+    o_.ustawienia.DrukujNazwyNaZbiorowce = cbDrukujNazwy->isChecked();
+    PrzechowalniaKolumn(o_.sciezkaIni, SekcjaKolumn, ModelZbiorowki::NazwyKolumn())
         .Zapisz(*DBGrid1->horizontalHeader());
     QDialog::done(wynik);
 }
@@ -236,7 +240,7 @@ void TZbiorowkaFrm::DodajExecute() {
     if (!DodajKwoteFrm(nazwa, kwota, this))
         return;
     wykonaj([&] {
-        DodajKwote(tabela_, nazwa, kwota, platnik_(), QDate::currentDate());
+        DodajKwote(tabela_, nazwa, kwota, o_.platnik(), QDate::currentDate());
         odswiez();
     });
 }
@@ -278,19 +282,42 @@ void TZbiorowkaFrm::UsunExecute() {
 }
 
 void TZbiorowkaFrm::WyczyscExecute() {
-    bezTabeli([this] { return WyczyscZbiorowke(folderDanych_, pytania_); });
+    bezTabeli([this] { return WyczyscZbiorowke(o_.folderDanych, pytania_); });
+}
+
+void TZbiorowkaFrm::DrukujZbiorowkeExecute() {
+    KontekstDrukowania kontekst{
+        o_.ustawienia, o_.folderProgramu, o_.sciezkaIni, QString(), false, &o_.drukarka(), {}};
+    OpcjeWydruku opcje;
+    if (!WybierzWzor(kontekst, opcje, true, true, this))
+        return;
+    NaglowekZestawienia n;
+    n.data = dtpDataZbiorowki->date();
+    n.nazwa1 = lblNazwaD1->text();
+    n.nazwa2 = lblNazwaD2->text();
+    n.adres = lblAdresD->text();
+    n.bank = lblBankD->text();
+    n.konto = lblKontoD->text();
+    n.podsumowanie = lblRazem->text();
+    n.nazwyWierzycieli = cbDrukujNazwy->isChecked();
+    n.marginesGorny = o_.ustawienia.MarginesGorny;
+    n.marginesLewy = o_.ustawienia.MarginesLewy;
+    wykonaj([&] {
+        DrukarkaQt drukarka(o_.drukarka());
+        DrukujZestawienie(drukarka, n, model_.rekordy(), pytania_);
+    });
 }
 
 void TZbiorowkaFrm::HBankingExecute() {
-    wykonaj([this] { kw::HBanking(folderDanych_, ustawienia_.TypHomeBank, pytania_); });
+    wykonaj([this] { kw::HBanking(o_.folderDanych, o_.ustawienia.TypHomeBank, pytania_); });
 }
 
 void TZbiorowkaFrm::ZapiszZbiorowkeExecute() {
-    wykonaj([this] { ZapiszZbiorowkeWPliku(folderDanych_, pytania_); });
+    wykonaj([this] { ZapiszZbiorowkeWPliku(o_.folderDanych, pytania_); });
 }
 
 void TZbiorowkaFrm::OtworzZbiorowkeExecute() {
-    bezTabeli([this] { return OtworzZbiorowkeZPliku(folderDanych_, pytania_); });
+    bezTabeli([this] { return OtworzZbiorowkeZPliku(o_.folderDanych, pytania_); });
 }
 
 } // namespace kw

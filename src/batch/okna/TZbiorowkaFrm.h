@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QPrinter;
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -18,14 +19,20 @@ class QToolBar;
 
 namespace kw {
 
+// What the batch window takes from the main window.
+struct OtoczenieZbiorowki {
+    QString folderDanych, folderProgramu, sciezkaIni;
+    Ustawienia& ustawienia;
+    std::function<TTransfer()> platnik; // the transfer on screen, whose payer a bare amount takes
+    std::function<QPrinter&()> drukarka;
+};
+
 // "Zbiorówka": the batch table, open for the whole run, with its grid, the payer of the current
 // record, the totals line and the commands on the batch.
 class TZbiorowkaFrm : public QDialog {
     Q_OBJECT
 public:
-    // `platnik` gives the transfer in the main window, whose payer a bare amount takes.
-    TZbiorowkaFrm(QString folderDanych, QString sciezkaIni, Ustawienia& ustawienia,
-                  std::function<TTransfer()> platnik, QWidget* parent = nullptr);
+    explicit TZbiorowkaFrm(OtoczenieZbiorowki otoczenie, QWidget* parent = nullptr);
     ~TZbiorowkaFrm() override;
 
     // The batch table, which the reorganisation of the main window's tables closes and reopens.
@@ -37,14 +44,15 @@ public:
     QTableView* DBGrid1;
     QLabel *lblTytul1, *lblTytul2, *lblRazem;
     QToolBar* ToolBar1;
-    QAction *Dodaj, *KorektaDaty, *Scalaj, *Usun, *Wyczysc, *HBanking, *ZapiszZbiorowke,
-        *OtworzZbiorowke;
+    QAction *Dodaj, *KorektaDaty, *Scalaj, *Usun, *Wyczysc, *DrukujZbiorowke, *HBanking,
+        *ZapiszZbiorowke, *OtworzZbiorowke;
 
     void DodajExecute();
     void KorektaDatyExecute();
     void ScalajExecute();
     void UsunExecute();
     void WyczyscExecute();
+    void DrukujZbiorowkeExecute();
     void HBankingExecute();
     void ZapiszZbiorowkeExecute();
     void OtworzZbiorowkeExecute();
@@ -69,9 +77,7 @@ private:
     // For commands that need the table file closed while they run.
     void bezTabeli(const std::function<bool()>& polecenie);
 
-    QString folderDanych_, sciezkaIni_;
-    Ustawienia& ustawienia_;
-    std::function<TTransfer()> platnik_;
+    OtoczenieZbiorowki o_;
     dbf::Table tabela_;
     ModelZbiorowki model_;
     PytaniaOkien pytania_;

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,8 +26,11 @@ class Zbiorowka : public ::testing::Test {
 protected:
     void zbiorowka(const std::vector<Wiersz>& wiersze) {
         ZapiszZbiorowke(dane.path(), "zbiorowk.dbf", wiersze);
-        okno = std::make_unique<TZbiorowkaFrm>(dane.path(), dane.filePath("CONFIG.INI"), ustawienia,
-                                               [] { return PrzykladowyPrzelew(); });
+        drukarka.setOutputFormat(QPrinter::PdfFormat);
+        drukarka.setOutputFileName(dane.filePath("zestawienie.pdf"));
+        okno = std::make_unique<TZbiorowkaFrm>(OtoczenieZbiorowki{
+            dane.path(), dane.path(), dane.filePath("CONFIG.INI"), ustawienia,
+            [] { return PrzykladowyPrzelew(); }, [this]() -> QPrinter& { return drukarka; }});
         okno->show();
     }
     QStringList wierzyciele() const {
@@ -38,6 +42,7 @@ protected:
 
     QTemporaryDir dane;
     Ustawienia ustawienia;
+    QPrinter drukarka{QPrinter::HighResolution};
     ScriptedMessages boxes;
     ScriptedModals modals;
     std::unique_ptr<TZbiorowkaFrm> okno;
@@ -45,7 +50,8 @@ protected:
 
 TEST_F(Zbiorowka, AnEmptyBatchOffersOnlyWhatNeedsNoRecord) {
     zbiorowka({});
-    for (QAction* a : {okno->KorektaDaty, okno->Scalaj, okno->Usun, okno->Wyczysc, okno->HBanking})
+    for (QAction* a : {okno->KorektaDaty, okno->Scalaj, okno->Usun, okno->Wyczysc,
+                       okno->DrukujZbiorowke, okno->HBanking})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction* a : {okno->Dodaj, okno->ZapiszZbiorowke, okno->OtworzZbiorowke})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
@@ -120,6 +126,16 @@ TEST_F(Zbiorowka, ADamagedBatchFileLeavesTheWindowOnTheOldBatch) {
     okno->OtworzZbiorowke->trigger();
     EXPECT_EQ(wierzyciele(), QStringList({"Zet"}));
     EXPECT_EQ(Wiersze(dane.path(), "zbiorowk.dbf").size(), 1u);
+}
+
+TEST_F(Zbiorowka, TheStatementGoesToThePrinterOnlyAfterTheDialog) {
+    zbiorowka({przelew("Zet", "Jan", "10.00")});
+    modals.on("kw::TFrmDrukuj", [](QDialog&) { return int(QDialog::Rejected); })
+        .on("kw::TFrmDrukuj", [](QDialog&) { return int(QDialog::Accepted); });
+    okno->DrukujZbiorowke->trigger();
+    EXPECT_FALSE(QFile::exists(dane.filePath("zestawienie.pdf")));
+    okno->DrukujZbiorowke->trigger();
+    EXPECT_GT(QFile(dane.filePath("zestawienie.pdf")).size(), 1000);
 }
 
 } // namespace
