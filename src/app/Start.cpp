@@ -44,6 +44,8 @@ int UruchomKwitarke(QApplication& aplikacja, QStringList argumenty, const QStrin
     TFrmMain okno(srodowisko);
     if (!okno.FormCreate())
         return srodowisko.TrybAutomatyczny() ? Niepowodzenie : 0;
+    if (!okno.SprawdzWejscie())
+        return Niepowodzenie;
     okno.show();
     const int kod = aplikacja.exec();
     return okno.BladWTrybieAutomatycznym() ? Niepowodzenie : kod;

@@ -10,6 +10,8 @@
 #include "przelew/config/Konfiguracja.h"
 #include "przelew/okna/TRxCalcEdit.h"
 #include "przelew/tabele/ZamianaKontZUS.h"
+#include "settings/PrzyjecieHasla.h"
+#include "settings/okna/TfrmPass.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,6 +142,19 @@ bool TFrmMain::FormCreate() {
     przechowalnia_->Przywroc(*this);
     polaczZmiany();
     utworzone_ = true;
+    return true;
+}
+
+bool TFrmMain::SprawdzWejscie() {
+    if (srodowisko_.TrybAutomatyczny() || !ustawienia_.UstawHaslo)
+        return true;
+    const QString przed = ustawienia_.Haslo;
+    if (!SprawdzHaslo(ustawienia_, this)) {
+        pytania_.Blad(QStringLiteral("Błędne hasło."));
+        return false;
+    }
+    if (ustawienia_.Haslo != przed && !ZapiszHaslo(PlikKonfiguracji(), ustawienia_))
+        pytania_.Blad(QStringLiteral("Nie można zapisać pliku %1.").arg(PlikKonfiguracji()));
     return true;
 }
 
@@ -498,7 +513,8 @@ void TFrmMain::polaczPrzyciski() {
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmMain::BitBtn3Click);
 
     // Commands whose windows come with later work stay visible but disabled.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn5, bbtnUstawienia, bbtnKoperta})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtn6, BitBtn5, bbtnUstawienia, bbtnKoperta})
         w->setEnabled(false);
 }
 

@@ -43,6 +43,8 @@ public:
     bool FormCreate();
     // Fewer than 8 bits per pixel end the program, unless started with "NC".
     bool SprawdzGlebieKolorow(int bityNaPiksel);
+    // The entry password of an ordinary start; false when the user may not come in.
+    bool SprawdzWejscie();
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
