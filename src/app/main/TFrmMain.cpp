@@ -1,6 +1,7 @@
 #include "app/main/TFrmMain.h"
 
 #include "dictionaries/okna/PobierzOpis.h"
+#include "package/PrzyjeciePaczki.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/okna/MessageBox.h"
@@ -132,7 +133,8 @@ bool TFrmMain::FormCreate() {
     DateTimePicker1->setDate(QDate::currentDate());
     edtRok->setText(PoprzedniMiesiac(DateTimePicker1->date()));
     ++ustawienia_.IloscUruchomien;
-    bbtnImportuj->setEnabled(false);
+    bbtnImportuj->setEnabled(
+        PrzyjmijPaczke(apPaczka, ustawienia_.SciezkaDoPaczki, foldery_.dane, pytania_));
     ZamienKontaZUS(apKontrahe, ustawienia_.ZmienionoKontaZUS, pytania_);
     UstawRodzaj(RodzajPrzelewu::Ogolny);
     UsunWzory2004(srodowisko_.folderProgramu, QDate::currentDate());

@@ -179,6 +179,8 @@ public:
     // The contractor and history tables, open from start to exit.
     dbf::Table apKontrahe;
     dbf::Table apHistOper;
+    // The transfer package, held exclusively while a package exists.
+    dbf::Table apPaczka;
 
 public:
     // Controls, named as the users' documentation and the tests name them.
