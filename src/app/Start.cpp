@@ -48,7 +48,7 @@ int UruchomKwitarke(QApplication& aplikacja, QStringList argumenty, const QStrin
         return Niepowodzenie;
     okno.show();
     const int kod = aplikacja.exec();
-    return okno.BladWTrybieAutomatycznym() ? Niepowodzenie : kod;
+    return srodowisko.TrybAutomatyczny() ? okno.KodTrybuAutomatycznego() : kod;
 }
 
 } // namespace kw

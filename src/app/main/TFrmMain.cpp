@@ -163,6 +163,7 @@ bool TFrmMain::SprawdzWejscie() {
 void TFrmMain::FormShow() {
     if (srodowisko_.TrybAutomatyczny()) {
         // Nothing asks a question in automatic mode; the program ends when the work is done.
+        drukujPaczkeAutomatycznie();
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }

@@ -50,8 +50,9 @@ public:
     void FormClose();
 
     const Srodowisko& srodowisko() const { return srodowisko_; }
-    // An error was reported in automatic mode: the run ends with a failure.
-    bool BladWTrybieAutomatycznym() const { return pytaniaBezOkien_.BylBlad(); }
+    // The exit status of an automatic run: the package's, else a failure when an error was
+    // reported.
+    int KodTrybuAutomatycznego() const;
     Ustawienia& ustawienia() { return ustawienia_; }
     const Ustawienia& ustawienia() const { return ustawienia_; }
     QString PlikKonfiguracji() const;
@@ -156,6 +157,7 @@ private:
     void PrzedRysowaniem() override;
     void PoWydruku(const OpcjeWydruku& opcje) override;
     void przesunHistorie(bool wstecz);
+    void drukujPaczkeAutomatycznie();
 
     Srodowisko srodowisko_;
     PytaniaOkien pytaniaOkien_{this};
@@ -169,6 +171,7 @@ private:
     bool uzyjPonownie_ = false;
     bool utworzone_ = false;
     bool pokazane_ = false;
+    int kodPaczki_ = 0;
     std::optional<PrzechowalniaOkna> przechowalnia_;
     Foldery foldery_;
     PamiecZbiorowki pamiecZbiorowki_;
