@@ -13,6 +13,7 @@
 #include "przelew/tabele/ZamianaKontZUS.h"
 #include "settings/PrzyjecieHasla.h"
 #include "settings/okna/TfrmPass.h"
+#include "settings/okna/TfrmUstawienia.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,6 +159,13 @@ bool TFrmMain::SprawdzWejscie() {
     if (ustawienia_.Haslo != przed && !ZapiszHaslo(PlikKonfiguracji(), ustawienia_))
         pytania_.Blad(QStringLiteral("Nie można zapisać pliku %1.").arg(PlikKonfiguracji()));
     return true;
+}
+
+void TFrmMain::bbtnUstawieniaClick() {
+    if (!UstawieniaProgramu(ustawienia_, pytania_, this))
+        return;
+    ZastosujSplitPayment();
+    ZastosujUkladOgolny();
 }
 
 void TFrmMain::FormShow() {
@@ -514,10 +522,10 @@ void TFrmMain::polaczPrzyciski() {
     }
 
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmMain::BitBtn3Click);
+    connect(bbtnUstawienia, &QPushButton::clicked, this, &TFrmMain::bbtnUstawieniaClick);
 
     // Commands whose windows come with later work stay visible but disabled.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{BitBtn6, BitBtn5, bbtnUstawienia, bbtnKoperta})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn5, bbtnKoperta})
         w->setEnabled(false);
 }
 

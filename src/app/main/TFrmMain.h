@@ -92,6 +92,8 @@ public:
 
     // "Porządkowanie" of the main window's tables.
     void BitBtn3Click();
+    // "Ustawienia": the settings window, then the panels that follow the settings.
+    void bbtnUstawieniaClick();
 
     // Handlers of the main window's controls.
     void Button1Click();
