@@ -3,6 +3,7 @@
 #include "dbf/Delimited.h"
 #include "platform/Paths.h"
 #include "przelew/tabele/Schemat.h"
+#include "przelew/tabele/TabelaQt.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,10 +31,10 @@ void dopiszWiersz(dbf::Table& tabela, const std::string& linia) {
 
 // Writes every line into the table aside; the first line the engine refuses stops it.
 std::optional<WadliwyWiersz> zapiszObok(const QByteArray& tresc, const QString& folderDanych) {
-    const std::string folder = folderDanych.toStdString();
-    dbf::Table::Create(folder, PlikPrzyjecia.toStdString(), SchematPaczki().kolumny, true);
+    const std::string folder = NazwaLokalna(folderDanych);
+    dbf::Table::Create(folder, NazwaLokalna(PlikPrzyjecia), SchematPaczki().kolumny, true);
     dbf::Table obok;
-    obok.Open(folder, PlikPrzyjecia.toStdString(), {.exclusive = true});
+    obok.Open(folder, NazwaLokalna(PlikPrzyjecia), {.exclusive = true});
     for (const dbf::DelimitedLine& linia :
          dbf::NumberedDelimitedLines(std::string_view(tresc.constData(), tresc.size()))) {
         try {
@@ -66,7 +67,7 @@ void przyjmijPlik(dbf::Table& paczka, const QString& plikPaczki, const QString& 
                 .arg(wadliwy->opis));
         return;
     }
-    paczka.AppendFrom(obok.toStdString(), dbf::SourceType::Table);
+    paczka.AppendFrom(NazwaLokalna(obok), dbf::SourceType::Table);
     paczka.Commit();
     QFile::remove(obok);
     if (!QFile::remove(plikPaczki))
@@ -85,9 +86,9 @@ bool PrzyjmijPaczke(dbf::Table& paczka, const QString& plikPaczki, const QString
         return false;
     try {
         if (!jestTabela)
-            dbf::Table::Create(folderDanych.toStdString(), PlikTabeli::Paczka.toStdString(),
+            dbf::Table::Create(NazwaLokalna(folderDanych), NazwaLokalna(PlikTabeli::Paczka),
                                SchematPaczki().kolumny);
-        paczka.Open(folderDanych.toStdString(), PlikTabeli::Paczka.toStdString(),
+        paczka.Open(NazwaLokalna(folderDanych), NazwaLokalna(PlikTabeli::Paczka),
                     {.exclusive = true});
         if (jestPlik)
             przyjmijPlik(paczka, plikPaczki, folderDanych, pytania);
