@@ -43,13 +43,16 @@ public:
     bool FormCreate();
     // Fewer than 8 bits per pixel end the program, unless started with "NC".
     bool SprawdzGlebieKolorow(int bityNaPiksel);
+    // The entry password of an ordinary start; false when the user may not come in.
+    bool SprawdzWejscie();
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
 
     const Srodowisko& srodowisko() const { return srodowisko_; }
-    // An error was reported in automatic mode: the run ends with a failure.
-    bool BladWTrybieAutomatycznym() const { return pytaniaBezOkien_.BylBlad(); }
+    // The exit status of an automatic run: the package's, else a failure when an error was
+    // reported.
+    int KodTrybuAutomatycznego() const;
     Ustawienia& ustawienia() { return ustawienia_; }
     const Ustawienia& ustawienia() const { return ustawienia_; }
     QString PlikKonfiguracji() const;
@@ -89,6 +92,8 @@ public:
 
     // "Porządkowanie" of the main window's tables.
     void BitBtn3Click();
+    // "Ustawienia": the settings window, then the panels that follow the settings.
+    void bbtnUstawieniaClick();
 
     // Handlers of the main window's controls.
     void Button1Click();
@@ -154,6 +159,7 @@ private:
     void PrzedRysowaniem() override;
     void PoWydruku(const OpcjeWydruku& opcje) override;
     void przesunHistorie(bool wstecz);
+    void drukujPaczkeAutomatycznie();
 
     Srodowisko srodowisko_;
     PytaniaOkien pytaniaOkien_{this};
@@ -167,6 +173,7 @@ private:
     bool uzyjPonownie_ = false;
     bool utworzone_ = false;
     bool pokazane_ = false;
+    int kodPaczki_ = 0;
     std::optional<PrzechowalniaOkna> przechowalnia_;
     Foldery foldery_;
     PamiecZbiorowki pamiecZbiorowki_;
@@ -177,6 +184,8 @@ public:
     // The contractor and history tables, open from start to exit.
     dbf::Table apKontrahe;
     dbf::Table apHistOper;
+    // The transfer package, held exclusively while a package exists.
+    dbf::Table apPaczka;
 
 public:
     // Controls, named as the users' documentation and the tests name them.

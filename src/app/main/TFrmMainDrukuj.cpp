@@ -4,6 +4,7 @@
 
 #include "batch/DodanieDoZbiorowki.h"
 #include "batch/okna/TfrmDoZbiorowkiQuery.h"
+#include "package/WydrukAutomatyczny.h"
 #include "platform/okna/MessageBox.h"
 #include "printing/SekwencjaWydruku.h"
 #include "printing/okna/DrukarkaQt.h"
@@ -13,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace kw {
@@ -82,6 +84,22 @@ void TFrmMain::PoWydruku(const OpcjeWydruku& opcje) {
         DodajDoZbiorowkiPoWydruku();
     if (opcje.doHistorii)
         ZapiszDoHistorii(opcje.kodFormularza);
+}
+
+void TFrmMain::drukujPaczkeAutomatycznie() {
+    if (!bbtnImportuj->isEnabled())
+        return;
+    DrukarkaQt drukarka(Drukarka());
+    kodPaczki_ = DrukujPaczkeAutomatycznie(apPaczka, Przelew(), ustawienia_, PlikKonfiguracji(),
+                                           drukarka, pytania_)
+                     .KodWyjscia();
+}
+
+int TFrmMain::KodTrybuAutomatycznego() const {
+    constexpr int Niepowodzenie = 1;
+    if (kodPaczki_ != 0)
+        return kodPaczki_;
+    return pytaniaBezOkien_.BylBlad() ? Niepowodzenie : 0;
 }
 
 void TFrmMain::bbtnDrukujClick() {

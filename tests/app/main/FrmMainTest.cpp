@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -604,6 +605,23 @@ TEST_F(FrmMainTest, CommandsNotAvailableYetAreDisabledButVisible) {
         EXPECT_TRUE(b->isVisible()) << name;
         EXPECT_FALSE(b->isEnabled()) << name;
     }
+}
+
+TEST_F(FrmMainTest, APackageFileEnablesImportujWhileItsTransfersRemain) {
+    dir.write("przelewy.txt", "20240101\r\n20240102,\r\n20240103\r\n");
+    writeConfig("[Parametry]\nSciezkaDoPaczki=" + dir.file("przelewy.txt").toUtf8() + "\n");
+    const auto importuj = [](TFrmMain& okno) {
+        return okno.findChild<QPushButton*>(QStringLiteral("bbtnImportuj"))->isEnabled();
+    };
+    {
+        auto okno = start();
+        EXPECT_TRUE(importuj(*okno));
+        EXPECT_EQ(okno->apPaczka.Count(), 3u);
+        EXPECT_FALSE(QFile::exists(dir.file("przelewy.txt")));
+    }
+    auto okno = start();
+    EXPECT_TRUE(importuj(*okno));
+    EXPECT_EQ(okno->apPaczka.Count(), 3u);
 }
 
 } // namespace
