@@ -15,6 +15,7 @@ WyborUstawien WyborZUstawien(const Ustawienia& u) {
             u.SplitPayment,
             u.RePrintInHistory,
             u.Przypominaj,
+            u.DrukujKodQR,
             u.ZnakiIgnorowane,
             u.TytulOgolnyLeft};
 }
@@ -38,6 +39,7 @@ void ZastosujWybor(Ustawienia& u, const WyborUstawien& w) {
     u.SplitPayment = w.SplitPayment;
     u.RePrintInHistory = w.RePrintInHistory;
     u.Przypominaj = w.Przypominaj;
+    u.DrukujKodQR = w.DrukujKodQR;
     u.ZnakiIgnorowane = std::clamp(w.ZnakiIgnorowane, 0, MaksZnakowIgnorowanych);
     u.TytulOgolnyLeft = std::clamp(w.TytulOgolnyLeft, 0, MaksPrzesunieciaTytulu);
 }

@@ -9,6 +9,7 @@ struct WyborUstawien {
     bool MniejszyOdstepBR = false, DrukujKolor = false, TylkoCzerwony = false, Cieniowanie = false;
     bool CzyDrukowacGwiadki = false, CzyDrukujNIP = false, PrzelewyZbiorowAutoDoHistorii = false;
     bool SplitPayment = false, RePrintInHistory = false, Przypominaj = false;
+    bool DrukujKodQR = true;
     int ZnakiIgnorowane = 0, TytulOgolnyLeft = 0;
 };
 

@@ -37,13 +37,13 @@ TEST(UstawieniaProgramu, OkWritesEveryTickAndKeepsTheNumbersInRange) {
     WyborUstawien w = WyborZUstawien(u);
     w.MniejszyOdstepBR = w.CzyDrukujNIP = w.SplitPayment = true;
     w.CzyDrukowacGwiadki = w.PrzelewyZbiorowAutoDoHistorii = w.RePrintInHistory = false;
-    w.Przypominaj = false;
+    w.Przypominaj = w.DrukujKodQR = false;
     w.ZnakiIgnorowane = 31;
     w.TytulOgolnyLeft = -5;
     ZastosujWybor(u, w);
     EXPECT_TRUE(u.MniejszyOdstepBR && u.CzyDrukujNIP && u.SplitPayment);
     EXPECT_FALSE(u.CzyDrukowacGwiadki || u.PrzelewyZbiorowAutoDoHistorii || u.RePrintInHistory ||
-                 u.Przypominaj);
+                 u.Przypominaj || u.DrukujKodQR);
     EXPECT_EQ(u.ZnakiIgnorowane, 30);
     EXPECT_EQ(u.TytulOgolnyLeft, 0);
     EXPECT_EQ(WyborZUstawien(u).ZnakiIgnorowane, 30);

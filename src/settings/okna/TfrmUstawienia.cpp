@@ -65,6 +65,9 @@ void TfrmUstawienia::zbuduj(const WyborUstawien& w) {
     cbRePrintInHistory = poleWyboru(QStringLiteral("cbRePrintInHistory"),
                                     QStringLiteral("wydruki po UŻYJ PONOWNIE dodawaj do historii"),
                                     w.RePrintInHistory);
+    cbDrukujKodQR =
+        poleWyboru(QStringLiteral("cbDrukujKodQR"),
+                   QStringLiteral("drukuj kod QR dla aplikacji bankowych"), w.DrukujKodQR);
     cbPrzypominaj =
         poleWyboru(QStringLiteral("cbPrzypominaj"),
                    QStringLiteral("przypominanie przelewów do zrealizowania"), w.Przypominaj);
@@ -78,7 +81,7 @@ void TfrmUstawienia::zbuduj(const WyborUstawien& w) {
     auto* wydruki = new QGroupBox(QStringLiteral("Parametry wydruków"), this);
     auto* wWydrukach = new QVBoxLayout(wydruki);
     for (QCheckBox* pole : {CheckBox9, CheckBox4, CheckBox10, cbCieniowanie, CheckBox6, CheckBox7,
-                            CheckBox8, cbSplitPayment, cbRePrintInHistory})
+                            CheckBox8, cbSplitPayment, cbRePrintInHistory, cbDrukujKodQR})
         wWydrukach->addWidget(pole);
     auto* inne = new QGroupBox(QStringLiteral("Inne"), this);
     auto* wInnych = new QGridLayout(inne);
@@ -112,10 +115,11 @@ void TfrmUstawienia::odswiezDostepnosc() {
 
 WyborUstawien TfrmUstawienia::Wybor() const {
     return {
-        CheckBox9->isChecked(),     CheckBox4->isChecked(),       CheckBox10->isChecked(),
-        cbCieniowanie->isChecked(), CheckBox6->isChecked(),       CheckBox7->isChecked(),
-        CheckBox8->isChecked(),     cbSplitPayment->isChecked(),  cbRePrintInHistory->isChecked(),
-        cbPrzypominaj->isChecked(), rxseZnakiIgnorowane->value(), rxseTytulOgolnyLeft->value()};
+        CheckBox9->isChecked(),      CheckBox4->isChecked(),      CheckBox10->isChecked(),
+        cbCieniowanie->isChecked(),  CheckBox6->isChecked(),      CheckBox7->isChecked(),
+        CheckBox8->isChecked(),      cbSplitPayment->isChecked(), cbRePrintInHistory->isChecked(),
+        cbPrzypominaj->isChecked(),  cbDrukujKodQR->isChecked(),  rxseZnakiIgnorowane->value(),
+        rxseTytulOgolnyLeft->value()};
 }
 
 bool UstawieniaProgramu(Ustawienia& ustawienia, Pytania& pytania, QWidget* rodzic) {

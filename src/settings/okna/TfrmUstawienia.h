@@ -29,7 +29,7 @@ private:
     Ustawienia& ustawienia_;
     Pytania& pytania_;
     QCheckBox *CheckBox9, *CheckBox4, *CheckBox10, *cbCieniowanie, *CheckBox6, *CheckBox7,
-        *CheckBox8, *cbSplitPayment, *cbRePrintInHistory, *cbPrzypominaj;
+        *CheckBox8, *cbSplitPayment, *cbRePrintInHistory, *cbDrukujKodQR, *cbPrzypominaj;
     QSpinBox *rxseZnakiIgnorowane, *rxseTytulOgolnyLeft;
     QPushButton* BitBtn3;
 };

@@ -41,8 +41,10 @@ TEST(OknoUstawien, ColourOffersRedAndRedOffersShadowsKeepingTheTicks) {
                 return QDialog::Accepted;
             })
         .on("kw::TfrmUstawienia", [](QDialog& okno) {
+            EXPECT_TRUE(pole(okno, "cbDrukujKodQR")->isChecked());
             pole(okno, "CheckBox4")->click();
             pole(okno, "cbSplitPayment")->click();
+            pole(okno, "cbDrukujKodQR")->click();
             okno.findChild<QSpinBox*>(QStringLiteral("rxseTytulOgolnyLeft"))->setValue(900);
             return QDialog::Accepted;
         });
@@ -50,7 +52,7 @@ TEST(OknoUstawien, ColourOffersRedAndRedOffersShadowsKeepingTheTicks) {
     EXPECT_FALSE(u.DrukujKolor || u.TylkoCzerwony || u.Cieniowanie);
     EXPECT_TRUE(UstawieniaProgramu(u, komunikaty));
     EXPECT_TRUE(u.DrukujKolor && u.SplitPayment);
-    EXPECT_FALSE(u.TylkoCzerwony || u.Cieniowanie);
+    EXPECT_FALSE(u.TylkoCzerwony || u.Cieniowanie || u.DrukujKodQR);
     EXPECT_EQ(u.TytulOgolnyLeft, 800);
 }
 
