@@ -13,7 +13,7 @@ namespace kw::test {
 namespace {
 
 // A staged program folder whose register holds `ile` contractors with long values.
-class ReportCommand : public ::testing::Test {
+class ProgramZRejestrem : public ::testing::Test {
 protected:
     void Kontrahenci(int ile) {
         const QString dane = program.file(QStringLiteral("Dane"));
@@ -42,7 +42,7 @@ protected:
     TempProgramDir obok{false};
 };
 
-TEST_F(ReportCommand, ShippedListsGoToPdfAndPng) {
+TEST_F(ProgramZRejestrem, ShippedListsGoToPdfAndPng) {
     Kontrahenci(150);
     for (const char* wzor : {"Kontrahp.zsk", "Kontraha.zsk", "kontrahi.ZSK"}) {
         const CliResult r =
@@ -59,7 +59,7 @@ TEST_F(ReportCommand, ShippedListsGoToPdfAndPng) {
                            Plik("l_4.png") + "\n");
 }
 
-TEST_F(ReportCommand, RefusesWhatItCannotPrint) {
+TEST_F(ProgramZRejestrem, RefusesWhatItCannotPrint) {
     Kontrahenci(1);
     program.write(QStringLiteral("Zle.zsk"),
                   "TEX,0,0,10,10,ARI,NOR,10,BLK,\"A\"\r\nLIN,0,0,x,0,SOL,1,BLK\r\n");
@@ -89,6 +89,24 @@ TEST_F(ReportCommand, RefusesWhatItCannotPrint) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_FALSE(QFile::exists(Plik("l.pdf")));
+}
+
+TEST_F(ProgramZRejestrem, ExportWritesTheRegisterAndKeepsAnOldFileOnFailure) {
+    Kontrahenci(3);
+    const CliResult r =
+        runCli({"export", "contractors", "--dir", program.path(), "--out", Plik("k.dbf")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "Zapisano plik eksportu " + Plik("k.dbf") + " (kontrahentów: 3).\n");
+    const QByteArray zapisany = obok.read("k.dbf");
+    EXPECT_TRUE(zapisany.contains("Przedsi\xEA" "biorstwo Handlowo-Us\xB3" "ugowe"));
+
+    QFile::remove(program.file(QStringLiteral("expkont")));
+    const CliResult blad =
+        runCli({"export", "contractors", "--dir", program.path(), "--out", Plik("k.dbf")});
+    EXPECT_EQ(blad.exitCode, 1);
+    EXPECT_EQ(blad.err, "Błąd tworzenia pliku eksportu !\n");
+    EXPECT_EQ(obok.read("k.dbf"), zapisany);
+    EXPECT_EQ(runCli({"export", "--dir", program.path(), "--out", Plik("k.dbf")}).exitCode, 2);
 }
 
 } // namespace
