@@ -98,7 +98,9 @@ TEST_F(ProgramZRejestrem, ExportWritesTheRegisterAndKeepsAnOldFileOnFailure) {
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, "Zapisano plik eksportu " + Plik("k.dbf") + " (kontrahentów: 3).\n");
     const QByteArray zapisany = obok.read("k.dbf");
-    EXPECT_TRUE(zapisany.contains("Przedsi\xEA" "biorstwo Handlowo-Us\xB3" "ugowe"));
+    EXPECT_TRUE(zapisany.contains("Przedsi\xEA"
+                                  "biorstwo Handlowo-Us\xB3"
+                                  "ugowe"));
 
     QFile::remove(program.file(QStringLiteral("expkont")));
     const CliResult blad =
