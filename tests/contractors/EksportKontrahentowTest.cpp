@@ -1,8 +1,11 @@
 #include "contractors/EksportKontrahentow.h"
+#include "contractors/EksportDoArkusza.h"
 #include "contractors/KontrahenciFixture.h"
 #include "contractors/WidokKontrahentow.h"
+#include "platform/Pomoc.h"
 #include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
+#include "support/ScriptedQuestions.h"
 
 #include <QFile>
 #include <QProcess>
@@ -75,6 +78,67 @@ TEST_F(EksportKontrahentow, AFailureLeavesTheOldFile) {
     EXPECT_EQ(po.readAll(), QByteArray("stary eksport"));
     EXPECT_EQ(QDir(obok.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"kontrahenci.dbf"});
+}
+
+// "Eksportuj": the question, the save dialog, the file, the spreadsheet; each step can stop it.
+TEST_F(EksportKontrahentow, AsksPicksWritesAndOpensTheSpreadsheet) {
+    dodaj({kontrahent("Alfa")});
+    const QString pytanie =
+        QStringLiteral("Czy wykonać eksport do arkusza kalkulacyjnego ?\n\n"
+                       "UWAGA: aby otworzyć dokument w Open Office należy\n"
+                       "PO wykonaniu eksportu uruchomić O.O. i użyć funkcji\n"
+                       "PLIK / OTWÓRZ (dBase) a po wybraniu pliku Kontrahentów\n"
+                       "zaznaczyć - Europa Wschodnia (Windows-1250/WinLatin 2)");
+    const QString tytul = QStringLiteral("Eksport pliku kontrahentów");
+    const QString wpisany = obok.filePath(QStringLiteral("arkusz"));
+    const struct {
+        Odpowiedz odpowiedz;
+        QString wybrany;
+        bool bezWzoru;
+        bool wynik;
+        QStringList otwarte;
+    } przypadki[] = {
+        {Odpowiedz::Nie, wpisany, false, false, {}},
+        {Odpowiedz::Tak, QString(), false, false, {}},
+        {Odpowiedz::Tak, wpisany, true, false, {}},
+        {Odpowiedz::Tak, wpisany, false, true, {"xdg-open " + wpisany + ".dbf"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wybrany.toStdString() + (p.bezWzoru ? " bez wzoru" : ""));
+        if (p.bezWzoru)
+            QFile::rename(program.filePath("expkont"), program.filePath("schowany"));
+        QStringList otwarte;
+        const auto poprzednie =
+            ZamienUruchamianie([&](const QString& program, const QStringList& a) {
+                otwarte << program + ' ' + a.join(' ');
+                return true;
+            });
+        ScriptedQuestions pytania;
+        pytania.expect(pytanie, tytul, p.odpowiedz);
+        QString katalog;
+        if (p.odpowiedz == Odpowiedz::Tak)
+            pytania.onFile([&](const ZapytanieOPlik& z) {
+                katalog = z.katalog;
+                EXPECT_EQ(z.tytul, QStringLiteral("Eksport do programu Excel"));
+                EXPECT_EQ(z.filtry, QStringList{"plik eksportu (*.dbf)"});
+                return WyborPliku{p.wybrany, 0};
+            });
+        if (p.bezWzoru)
+            pytania.expect(QStringLiteral("Błąd tworzenia pliku eksportu !"),
+                           QStringLiteral("Kwitarka"));
+        QString ostatni = QStringLiteral("/home/ktoś/Arkusz.dbf");
+
+        EXPECT_EQ(EksportujDoArkusza(tabela, program.path(), ostatni, pytania), p.wynik);
+
+        ZamienUruchamianie(poprzednie);
+        EXPECT_EQ(otwarte, p.otwarte);
+        if (p.odpowiedz == Odpowiedz::Tak) {
+            EXPECT_EQ(katalog, QStringLiteral("/home/ktoś/kontrahenci.dbf"));
+        }
+        EXPECT_EQ(QFile::exists(wpisany + ".dbf"), p.wynik);
+        if (p.bezWzoru)
+            QFile::rename(program.filePath("schowany"), program.filePath("expkont"));
+    }
 }
 
 } // namespace
