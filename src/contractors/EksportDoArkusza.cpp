@@ -6,6 +6,7 @@
 #include "platform/Pytania.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace kw {
 namespace {
@@ -21,12 +22,16 @@ bool Potwierdz(Pytania& pytania) {
                           Przyciski::TakNie, Odpowiedz::Tak}) == Odpowiedz::Tak;
 }
 
-// The name typed without an extension gets ".dbf".
+// The first export of a run starts in the user's documents. A name typed without an extension
+// gets ".dbf".
 QString WybierzPlikEksportu(const QString& ostatniPlik, Pytania& pytania) {
+    const QString folder = ostatniPlik.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : QFileInfo(ostatniPlik).absolutePath();
     ZapytanieOPlik z;
     z.rodzaj = QStringLiteral("save");
     z.tytul = QStringLiteral("Eksport do programu Excel");
-    z.katalog = QFileInfo(ostatniPlik).absolutePath() + QStringLiteral("/kontrahenci.dbf");
+    z.katalog = folder + QStringLiteral("/kontrahenci.dbf");
     z.filtry = {QStringLiteral("plik eksportu (*.dbf)")};
     QString plik = pytania.WybierzPlik(z).sciezka;
     if (!plik.isEmpty() && QFileInfo(plik).suffix().isEmpty())

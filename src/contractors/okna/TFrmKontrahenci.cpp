@@ -1,5 +1,6 @@
 #include "contractors/okna/TFrmKontrahenci.h"
 
+#include "contractors/EksportDoArkusza.h"
 #include "contractors/KontrahentWTabeli.h"
 #include "contractors/WidokKontrahentow.h"
 #include "contractors/okna/ModelKontrahentow.h"
@@ -9,6 +10,7 @@
 #include "platform/okna/MessageBox.h"
 #include "platform/okna/ModalRunner.h"
 #include "platform/okna/PrzechowalniaKolumn.h"
+#include "platform/okna/PytaniaOkien.h"
 #include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
 
@@ -145,8 +147,7 @@ QWidget* TFrmKontrahenci::zbudujDol() {
     pnlSzukaj = przycisk(dol, "pnlSzukaj", QStringLiteral("F3 - Szukaj"));
     pnlSzukaj->setFlat(true);
     pnlSzukaj->setToolTip(QStringLiteral("Pasek wyszukiwania w górnej części okna"));
-    // Export and printing of contractors come with their own work.
-    bbtnEksportuj->setEnabled(false);
+    // Printing of contractors comes with its own work.
     bbtnDrukuj->setEnabled(false);
     auto* d = new QHBoxLayout(dol);
     d->setContentsMargins(0, 0, 0, 0);
@@ -177,7 +178,7 @@ void TFrmKontrahenci::zbudujMenu() {
     pmKontrahenci->addSeparator();
     pmKontrahenci->addAction(QStringLiteral("Usuń"), this, &TFrmKontrahenci::UsunClick);
     pmKontrahenci->addSeparator();
-    pmKontrahenci->addAction(QStringLiteral("Eksportuj"))->setEnabled(false);
+    pmKontrahenci->addAction(QStringLiteral("Eksportuj"), this, &TFrmKontrahenci::EksportujClick);
     pmKontrahenci->addAction(QStringLiteral("Drukuj"))->setEnabled(false);
     pmKontrahenci->addSeparator();
     pmKontrahenci->addAction(QStringLiteral("Kopiuj do schowka"), this,
@@ -207,6 +208,7 @@ void TFrmKontrahenci::polacz() {
     connect(bbtnPopraw, &QPushButton::clicked, this, &TFrmKontrahenci::PoprawClick);
     connect(bbtnPokaz, &QPushButton::clicked, this, &TFrmKontrahenci::PokazClick);
     connect(bbtnUsun, &QPushButton::clicked, this, &TFrmKontrahenci::UsunClick);
+    connect(bbtnEksportuj, &QPushButton::clicked, this, &TFrmKontrahenci::EksportujClick);
     connect(bbtnWybierz, &QPushButton::clicked, this, &QDialog::accept);
     connect(bbtnZamknij, &QPushButton::clicked, this, &QDialog::reject);
     connect(pnlSzukaj, &QPushButton::clicked, this, &TFrmKontrahenci::PokazPasekSzukania);
@@ -401,6 +403,15 @@ void TFrmKontrahenci::UsunClick() {
 void TFrmKontrahenci::KopiujDoSchowkaClick() {
     if (BiezacyKod() > 0)
         wykonaj([this] { kontekst_.pamiec.schowek = CzytajKontrahenta(apKontrahe); });
+}
+
+void TFrmKontrahenci::EksportujClick() {
+    wykonaj([this] {
+        PytaniaOkien pytania(this);
+        EksportujDoArkusza(apKontrahe, kontekst_.folderProgramu, kontekst_.pamiec.plikEksportu,
+                           pytania);
+        pokazBiezacy();
+    });
 }
 
 void TFrmKontrahenci::PokazPasekSzukania() {

@@ -20,6 +20,7 @@ class ModelKontrahentow;
 
 // Where the register finds its table and keeps its layout, and what outlives its window.
 struct KontekstRejestru {
+    QString folderProgramu;
     QString folderKontrahentow;
     QString plikKonfiguracji;
     PamiecKontrahentow& pamiec;
@@ -49,6 +50,7 @@ public:
     void PokazClick();
     void UsunClick();
     void KopiujDoSchowkaClick();
+    void EksportujClick();
     void PokazPasekSzukania();
 
     dbf::Table apKontrahe;

@@ -4,6 +4,8 @@
 #include "contractors/okna/TFrmKontrahenci.h"
 #include "contractors/okna/TSzukajFrm.h"
 #include "platform/IniFile.h"
+#include "platform/Pomoc.h"
+#include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
 #include "support/ScriptedUi.h"
 
@@ -68,7 +70,8 @@ protected:
         return PokazKontrahentow(kontekst(), rodzaj, wybor);
     }
     KontekstRejestru kontekst() {
-        return {folder(), dir.filePath(QStringLiteral("CONFIG.INI")), pamiec, sortujWgNazw};
+        return {dir.path(), folder(), dir.filePath(QStringLiteral("CONFIG.INI")), pamiec,
+                sortujWgNazw};
     }
 
     PamiecKontrahentow pamiec;
@@ -335,6 +338,32 @@ TEST_F(TFrmKontrahenciTest, MissingTableIsReportedAndChoosesNothing) {
     boxes.expectAny(QStringLiteral(" BŁĄD !"));
     EXPECT_EQ(PokazKontrahentow(kontekst(), QLatin1Char('D'), true), 0);
     EXPECT_EQ(modals.count(Rejestr), 0);
+}
+
+TEST_F(TFrmKontrahenciTest, EksportujWritesTheListedPayersAndOpensTheFile) {
+    dbf::Table::Create(NazwaLokalna(dir.path()), "expkont", SchematEksportuKontrahentow().kolumny);
+    const QString plik = dir.filePath(QStringLiteral("kontrahenci.dbf"));
+    QStringList otwarte;
+    const auto poprzednie = ZamienUruchamianie([&](const QString& program, const QStringList& a) {
+        otwarte << program + ' ' + a.join(' ');
+        return true;
+    });
+    boxes.expectAny(QStringLiteral("Eksport pliku kontrahentów"), Odpowiedz::Tak);
+    modals.onFile([&](const ZapytanieOPlik&) { return WyborPliku{plik, 0}; });
+    pokaz(QLatin1Char('D'), false, [](TFrmKontrahenci& r) {
+        r.bbtnEksportuj->click();
+        EXPECT_EQ(biezacy(r), QStringLiteral("Nowak"));
+        return static_cast<int>(QDialog::Rejected);
+    });
+    ZamienUruchamianie(poprzednie);
+    EXPECT_EQ(otwarte, QStringList{"xdg-open " + plik});
+    EXPECT_EQ(pamiec.plikEksportu, plik);
+    dbf::Table eksport;
+    eksport.Open(NazwaLokalna(dir.path()), "kontrahenci.dbf");
+    QStringList nazwy;
+    for (eksport.First(); !eksport.Eof(); eksport.Next())
+        nazwy << CzytajTekst(eksport, "NAZWA");
+    EXPECT_EQ(nazwy, (QStringList{"Nowak", "Kot", "kowalczyk"}));
 }
 
 } // namespace
