@@ -1,5 +1,6 @@
 #include "contractors/EksportKontrahentow.h"
 
+#include "contractors/PowrotDoWiersza.h"
 #include "platform/Paths.h"
 #include "przelew/tabele/TabelaQt.h"
 
@@ -37,20 +38,6 @@ int PrzepiszRejestr(dbf::Table& rejestr, const QString& plikTymczasowy) {
     eksport.Close();
     return wierszy;
 }
-
-// Back to the row the register showed, whatever happened on the way.
-class PowrotDoWiersza {
-public:
-    explicit PowrotDoWiersza(dbf::Table& t) : tabela_(t), wiersz_(t.RecNo()) {}
-    ~PowrotDoWiersza() {
-        if (wiersz_ != 0)
-            tabela_.Go(wiersz_);
-    }
-
-private:
-    dbf::Table& tabela_;
-    std::uint32_t wiersz_;
-};
 
 } // namespace
 

@@ -33,6 +33,19 @@ QString WartoscPolaKontrahenta(const QString& kod, const Kontrahent& k, const Us
     return QString();
 }
 
+QString WzorListyKontrahentow(QChar rodzaj) {
+    switch (rodzaj.unicode()) {
+    case 'P':
+        return QStringLiteral("Kontrahp.zsk");
+    case 'A':
+        return QStringLiteral("Kontraha.zsk");
+    case 'I':
+        return QStringLiteral("Kontrahi.zsk");
+    default:
+        return QString();
+    }
+}
+
 ParametryZestawienia ParametryListyKontrahentow(const dbf::Table& tabela,
                                                 const Ustawienia& ustawienia) {
     ParametryZestawienia p;

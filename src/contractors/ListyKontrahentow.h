@@ -12,6 +12,9 @@ namespace kw {
 QString WartoscPolaKontrahenta(const QString& kod, const Kontrahent& kontrahent,
                                const Ustawienia& ustawienia);
 
+// The list template of a kind letter: P full, A addresses, I other; empty for any other letter.
+QString WzorListyKontrahentow(QChar rodzaj);
+
 // A contractor list over the current row of kontrah.dbf, with the lists' margins of 5 mm.
 ParametryZestawienia ParametryListyKontrahentow(const dbf::Table& tabela,
                                                 const Ustawienia& ustawienia);

@@ -2,15 +2,22 @@
 
 #include "contractors/EksportDoArkusza.h"
 #include "contractors/KontrahentWTabeli.h"
+#include "contractors/ListyKontrahentow.h"
+#include "contractors/PowrotDoWiersza.h"
 #include "contractors/WidokKontrahentow.h"
 #include "contractors/okna/ModelKontrahentow.h"
 #include "contractors/okna/PoleWielkichLiter.h"
 #include "contractors/okna/TFrmEditKontrahe.h"
 #include "contractors/okna/TSzukajFrm.h"
+#include "contractors/okna/TfrmWyborZestKont.h"
+#include "platform/Paths.h"
 #include "platform/okna/MessageBox.h"
 #include "platform/okna/ModalRunner.h"
 #include "platform/okna/PrzechowalniaKolumn.h"
 #include "platform/okna/PytaniaOkien.h"
+#include "printing/DrukujZestawienie.h"
+#include "printing/WierszeTabeli.h"
+#include "printing/okna/DrukarkaQt.h"
 #include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
 
@@ -147,8 +154,7 @@ QWidget* TFrmKontrahenci::zbudujDol() {
     pnlSzukaj = przycisk(dol, "pnlSzukaj", QStringLiteral("F3 - Szukaj"));
     pnlSzukaj->setFlat(true);
     pnlSzukaj->setToolTip(QStringLiteral("Pasek wyszukiwania w górnej części okna"));
-    // Printing of contractors comes with its own work.
-    bbtnDrukuj->setEnabled(false);
+    bbtnDrukuj->setEnabled(kontekst_.ustawienia && kontekst_.drukarka);
     auto* d = new QHBoxLayout(dol);
     d->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w :
@@ -167,7 +173,8 @@ void TFrmKontrahenci::zbudujMenu() {
     edycja->addAction(QStringLiteral("Popraw"), this, &TFrmKontrahenci::PoprawClick);
     edycja->addSeparator();
     edycja->addAction(QStringLiteral("Usuń"), this, &TFrmKontrahenci::UsunClick);
-    pasek->addAction(QStringLiteral("Drukuj"))->setEnabled(false);
+    pasek->addAction(QStringLiteral("Drukuj"), this, &TFrmKontrahenci::DrukujClick)
+        ->setEnabled(bbtnDrukuj->isEnabled());
     layout()->setMenuBar(pasek);
 
     pmKontrahenci = new QMenu(this);
@@ -179,7 +186,8 @@ void TFrmKontrahenci::zbudujMenu() {
     pmKontrahenci->addAction(QStringLiteral("Usuń"), this, &TFrmKontrahenci::UsunClick);
     pmKontrahenci->addSeparator();
     pmKontrahenci->addAction(QStringLiteral("Eksportuj"), this, &TFrmKontrahenci::EksportujClick);
-    pmKontrahenci->addAction(QStringLiteral("Drukuj"))->setEnabled(false);
+    pmKontrahenci->addAction(QStringLiteral("Drukuj"), this, &TFrmKontrahenci::DrukujClick)
+        ->setEnabled(bbtnDrukuj->isEnabled());
     pmKontrahenci->addSeparator();
     pmKontrahenci->addAction(QStringLiteral("Kopiuj do schowka"), this,
                              &TFrmKontrahenci::KopiujDoSchowkaClick);
@@ -209,6 +217,7 @@ void TFrmKontrahenci::polacz() {
     connect(bbtnPokaz, &QPushButton::clicked, this, &TFrmKontrahenci::PokazClick);
     connect(bbtnUsun, &QPushButton::clicked, this, &TFrmKontrahenci::UsunClick);
     connect(bbtnEksportuj, &QPushButton::clicked, this, &TFrmKontrahenci::EksportujClick);
+    connect(bbtnDrukuj, &QPushButton::clicked, this, &TFrmKontrahenci::DrukujClick);
     connect(bbtnWybierz, &QPushButton::clicked, this, &QDialog::accept);
     connect(bbtnZamknij, &QPushButton::clicked, this, &QDialog::reject);
     connect(pnlSzukaj, &QPushButton::clicked, this, &TFrmKontrahenci::PokazPasekSzukania);
@@ -410,6 +419,28 @@ void TFrmKontrahenci::EksportujClick() {
         PytaniaOkien pytania(this);
         EksportujDoArkusza(apKontrahe, kontekst_.folderProgramu, kontekst_.pamiec.plikEksportu,
                            pytania);
+        pokazBiezacy();
+    });
+}
+
+// The list walks the register as it is shown, then the register shows the row it showed.
+void TFrmKontrahenci::DrukujClick() {
+    if (!kontekst_.ustawienia || !kontekst_.drukarka)
+        return;
+    const Ustawienia& ustawienia = *kontekst_.ustawienia;
+    const QString wzor =
+        WzorListyKontrahentow(WybierzZestawienie(ustawienia.InneZestKontrah, this));
+    if (wzor.isEmpty())
+        return;
+    wykonaj([&] {
+        {
+            PowrotDoWiersza powrot(apKontrahe);
+            WierszeTabeli wiersze(apKontrahe);
+            DrukarkaQt drukarka(*kontekst_.drukarka);
+            DrukujZestawienie(ZnajdzPlik(kontekst_.folderProgramu, wzor), wiersze,
+                              ParametryListyKontrahentow(apKontrahe, ustawienia), ustawienia,
+                              drukarka);
+        }
         pokazBiezacy();
     });
 }

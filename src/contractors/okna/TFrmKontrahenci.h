@@ -3,10 +3,12 @@
 #include "contractors/PamiecKontrahentow.h"
 #include "contractors/SzybkieSzukanie.h"
 #include "dbf/Table.h"
+#include "przelew/Ustawienia.h"
 
 #include <QDialog>
 
 class QAction;
+class QPrinter;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -25,6 +27,8 @@ struct KontekstRejestru {
     QString plikKonfiguracji;
     PamiecKontrahentow& pamiec;
     bool& sortujWgNazw;
+    const Ustawienia* ustawienia; // lists and envelopes; none: "Drukuj" stays off
+    QPrinter* drukarka;
 };
 
 // The contractor register ("Kontrahenci") over its own handle of kontrah.dbf.
@@ -51,6 +55,7 @@ public:
     void UsunClick();
     void KopiujDoSchowkaClick();
     void EksportujClick();
+    void DrukujClick();
     void PokazPasekSzukania();
 
     dbf::Table apKontrahe;

@@ -3,6 +3,7 @@
 #include "contractors/okna/TFrmEditKontrahe.h"
 #include "contractors/okna/TFrmKontrahenci.h"
 #include "contractors/okna/TSzukajFrm.h"
+#include "contractors/okna/TfrmWyborZestKont.h"
 #include "platform/IniFile.h"
 #include "platform/Pomoc.h"
 #include "przelew/tabele/Schemat.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -70,12 +72,15 @@ protected:
         return PokazKontrahentow(kontekst(), rodzaj, wybor);
     }
     KontekstRejestru kontekst() {
-        return {dir.path(), folder(), dir.filePath(QStringLiteral("CONFIG.INI")), pamiec,
-                sortujWgNazw};
+        return {dir.path(), folder(),     dir.filePath(QStringLiteral("CONFIG.INI")),
+                pamiec,     sortujWgNazw, &ustawienia,
+                &drukarka};
     }
 
     PamiecKontrahentow pamiec;
     bool sortujWgNazw = false;
+    Ustawienia ustawienia;
+    QPrinter drukarka;
     ScriptedModals modals;
     ScriptedMessages boxes;
 
@@ -364,6 +369,46 @@ TEST_F(TFrmKontrahenciTest, EksportujWritesTheListedPayersAndOpensTheFile) {
     for (eksport.First(); !eksport.Eof(); eksport.Next())
         nazwy << CzytajTekst(eksport, "NAZWA");
     EXPECT_EQ(nazwy, (QStringList{"Nowak", "Kot", "kowalczyk"}));
+}
+
+// "Drukuj": the list kind dialog offers "Inne" only when the setting says so; the chosen list
+// walks the register as shown and leaves it on its row.
+TEST_F(TFrmKontrahenciTest, DrukujPrintsTheChosenListOfTheShownRows) {
+    for (const char* wzor : {"Kontrahp.zsk", "Kontraha.zsk", "Kontrahi.zsk"})
+        QFile::copy(QStringLiteral(KW_SOURCE_DIR "/dist/") + wzor, dir.filePath(wzor));
+    const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(pdf);
+    struct Przypadek {
+        bool inne;
+        const char* przycisk;
+        bool drukuje;
+    };
+    const Przypadek* p = nullptr;
+    modals.on(QStringLiteral("kw::TfrmWyborZestKont"), [&](QDialog& okno) {
+        auto& wybor = dynamic_cast<TfrmWyborZestKont&>(okno);
+        EXPECT_EQ(wybor.windowTitle(), QStringLiteral("Zestawienie kontrahentów"));
+        EXPECT_EQ(wybor.btnInne->isVisibleTo(&wybor), p->inne);
+        wybor.findChild<QPushButton*>(QString::fromLatin1(p->przycisk))->click();
+        return wybor.result();
+    });
+    const Przypadek przypadki[] = {{false, "btnAnuluj", false},
+                                   {false, "btnPelne", true},
+                                   {true, "btnInne", true},
+                                   {false, "btnAdresowe", true}};
+    for (const Przypadek& przypadek : przypadki) {
+        p = &przypadek;
+        SCOPED_TRACE(p->przycisk);
+        QFile::remove(pdf);
+        ustawienia.InneZestKontrah = p->inne;
+        pokaz(QLatin1Char('D'), false, [](TFrmKontrahenci& r) {
+            r.DBGrid1->setCurrentIndex(r.DBGrid1->model()->index(1, 0));
+            r.bbtnDrukuj->click();
+            EXPECT_EQ(biezacy(r), QStringLiteral("Kot"));
+            return static_cast<int>(QDialog::Rejected);
+        });
+        EXPECT_EQ(QFile::exists(pdf), p->drukuje);
+    }
 }
 
 } // namespace
