@@ -18,6 +18,7 @@
 #include "printing/DrukujZestawienie.h"
 #include "printing/WierszeTabeli.h"
 #include "printing/okna/DrukarkaQt.h"
+#include "printing/okna/TfrmKoperta.h"
 #include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
 
@@ -428,8 +429,12 @@ void TFrmKontrahenci::DrukujClick() {
     if (!kontekst_.ustawienia || !kontekst_.drukarka)
         return;
     const Ustawienia& ustawienia = *kontekst_.ustawienia;
-    const QString wzor =
-        WzorListyKontrahentow(WybierzZestawienie(ustawienia.InneZestKontrah, this));
+    const QChar rodzaj = WybierzZestawienie(ustawienia.InneZestKontrah, this);
+    if (rodzaj == QLatin1Char('K')) {
+        DrukujKoperte();
+        return;
+    }
+    const QString wzor = WzorListyKontrahentow(rodzaj);
     if (wzor.isEmpty())
         return;
     wykonaj([&] {
@@ -442,6 +447,31 @@ void TFrmKontrahenci::DrukujClick() {
                               drukarka);
         }
         pokazBiezacy();
+    });
+}
+
+// The envelope goes to the current contractor; its margins are the sender's, for this print
+// only, so the transfer margins stay.
+void TFrmKontrahenci::DrukujKoperte() {
+    if (BiezacyKod() <= 0)
+        return;
+    Ustawienia& ustawienia = *kontekst_.ustawienia;
+    wykonaj([&] {
+        const Kontrahent k = CzytajKontrahenta(apKontrahe);
+        ustawienia.Adresat[0] = k.NAZWA1;
+        ustawienia.Adresat[1] = k.NAZWA2;
+        ustawienia.Adresat[2] = k.ADRES;
+        ustawienia.Adresat[3].clear();
+        if (!UstawKoperte(ustawienia, kontekst_.drukarka, this))
+            return;
+        ParametryZestawienia parametry = ParametryListyKontrahentow(apKontrahe, ustawienia);
+        parametry.marginesGorny = ustawienia.NadGornyMarg;
+        parametry.marginesLewy = ustawienia.NadLewyMarg;
+        PowrotDoWiersza powrot(apKontrahe);
+        WierszeTabeli wiersze(apKontrahe);
+        DrukarkaQt drukarka(*kontekst_.drukarka);
+        DrukujZestawienie(ZnajdzPlik(kontekst_.folderProgramu, QStringLiteral("koperta.kop")),
+                          wiersze, parametry, ustawienia, drukarka);
     });
 }
 

@@ -27,7 +27,7 @@ struct KontekstRejestru {
     QString plikKonfiguracji;
     PamiecKontrahentow& pamiec;
     bool& sortujWgNazw;
-    const Ustawienia* ustawienia; // lists and envelopes; none: "Drukuj" stays off
+    Ustawienia* ustawienia; // lists and envelopes; none: "Drukuj" stays off
     QPrinter* drukarka;
 };
 
@@ -56,6 +56,7 @@ public:
     void KopiujDoSchowkaClick();
     void EksportujClick();
     void DrukujClick();
+    void DrukujKoperte();
     void PokazPasekSzukania();
 
     dbf::Table apKontrahe;

@@ -20,8 +20,6 @@ TfrmWyborZestKont::TfrmWyborZestKont(bool inne, QWidget* parent) : QDialog(paren
         przycisk("btnKoperta", QStringLiteral("Wydruk koperty"), Qt::magenta, QLatin1Char('K'));
     btnAnuluj = przycisk("btnAnuluj", QStringLiteral("Anuluj"), Qt::black, QLatin1Char('0'));
     btnInne->setVisible(inne);
-    // The envelope comes with the envelope window.
-    btnKoperta->setEnabled(false);
 }
 
 QPushButton* TfrmWyborZestKont::przycisk(const char* nazwa, const QString& napis,

@@ -6,6 +6,7 @@
 #include "contractors/okna/TfrmWyborZestKont.h"
 #include "platform/IniFile.h"
 #include "platform/Pomoc.h"
+#include "printing/okna/TfrmKoperta.h"
 #include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
 #include "support/ScriptedUi.h"
@@ -409,6 +410,32 @@ TEST_F(TFrmKontrahenciTest, DrukujPrintsTheChosenListOfTheShownRows) {
         });
         EXPECT_EQ(QFile::exists(pdf), p->drukuje);
     }
+}
+
+TEST_F(TFrmKontrahenciTest, WydrukKopertyAddressesTheCurrentContractorWithTheSendersMargins) {
+    QFile::copy(QStringLiteral(KW_SOURCE_DIR "/dist/koperta.kop"), dir.filePath("koperta.kop"));
+    const QString pdf = dir.filePath(QStringLiteral("koperta.pdf"));
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(pdf);
+    ustawienia.MarginesLewy = 17;
+    ustawienia.NadLewyMarg = 9;
+    modals.on(QStringLiteral("kw::TfrmWyborZestKont"), [](QDialog& okno) {
+        dynamic_cast<TfrmWyborZestKont&>(okno).btnKoperta->click();
+        return okno.result();
+    });
+    modals.on(QStringLiteral("kw::TfrmKoperta"), [](QDialog& okno) {
+        auto& k = dynamic_cast<TfrmKoperta&>(okno);
+        EXPECT_EQ(k.edtAdresat[0]->text(), QStringLiteral("Nowak"));
+        k.BitBtn1->click();
+        return k.result();
+    });
+    pokaz(QLatin1Char('D'), false, [](TFrmKontrahenci& r) {
+        r.bbtnDrukuj->click();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(ustawienia.Adresat[0], QStringLiteral("Nowak"));
+    EXPECT_EQ(ustawienia.MarginesLewy, 17);
 }
 
 } // namespace
