@@ -475,6 +475,7 @@ void TFrmMain::polaczPrzyciski() {
     connect(sbSplitPayment, &QToolButton::clicked, this, &TFrmMain::sbSplitPaymentClick);
     connect(bbtmGIF, &QPushButton::clicked, this, &TFrmMain::bbtmGIFClick);
     connect(bbtnDrukuj, &QPushButton::clicked, this, &TFrmMain::bbtnDrukujClick);
+    connect(bbtnKoperta, &QPushButton::clicked, this, &TFrmMain::bbtnKopertaClick);
     connect(sbDodaj, &QToolButton::clicked, this, &TFrmMain::sbDodajClick);
     connect(sbPrior, &QToolButton::clicked, this, &TFrmMain::sbPriorClick);
     connect(sbNext, &QToolButton::clicked, this, &TFrmMain::sbNextClick);
@@ -498,7 +499,7 @@ void TFrmMain::polaczPrzyciski() {
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmMain::BitBtn3Click);
 
     // Commands whose windows come with later work stay visible but disabled.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn5, bbtnUstawienia, bbtnKoperta})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn5, bbtnUstawienia})
         w->setEnabled(false);
 }
 

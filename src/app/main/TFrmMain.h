@@ -110,6 +110,7 @@ public:
     void sbSplitPaymentClick();
     void bbtmGIFClick();
     void bbtnDrukujClick();
+    void bbtnKopertaClick();
     void sbDodajClick();
     void sbPriorClick();
     void sbNextClick();
