@@ -1,6 +1,7 @@
 #include "printing/InterpreterWzoru.h"
 
 #include "printing/BladWzoru.h"
+#include "printing/KodyWzoru.h"
 #include "printing/LamanieWierszy.h"
 #include "printing/PolaWzoru.h"
 #include "printing/SymbolQR.h"
@@ -15,59 +16,11 @@ namespace {
 constexpr int PrzesuniecieBR = 35;
 // Far beyond any paper; keeps absurd counts in a damaged template from running for hours.
 constexpr int NajwiecejKratek = 10000;
-constexpr std::int64_t GranicaPikseli = 1 << 30;
-
-int Ogranicz(std::int64_t v) {
-    return static_cast<int>(std::clamp(v, -GranicaPikseli, GranicaPikseli));
-}
-
-int Przelicz(std::int64_t v, int rozdzielczosc) {
-    return Ogranicz(ZaokraglijPolowyDoParzystej(v * rozdzielczosc, 600));
-}
 
 // Edge k of n equal parts of a length in template units, in pixels from the start.
 int Krawedz(int k, int n, int dlugosc, int rozdzielczosc) {
-    return Ogranicz(ZaokraglijPolowyDoParzystej(std::int64_t{k} * dlugosc * rozdzielczosc,
-                                                std::int64_t{600} * n));
-}
-
-int MilimetryNaPiksele(int mm, int rozdzielczosc) {
-    return Ogranicz(ZaokraglijPolowyDoParzystej(std::int64_t{mm} * rozdzielczosc * 10, 254));
-}
-
-std::optional<StylLinii> StylZKodu(const QString& kod, bool znaClr) {
-    static const std::pair<const char*, StylLinii> kody[] = {
-        {"SOL", StylLinii::Ciagla},
-        {"DAS", StylLinii::Kreskowa},
-        {"DOT", StylLinii::Kropkowa},
-        {"DDO", StylLinii::KreskaKropka},
-        {"DDD", StylLinii::KreskaKropkaKropka},
-        {"CLR", StylLinii::Brak},
-    };
-    for (const auto& [tekst, styl] : kody) {
-        if (kod.compare(QLatin1String(tekst), Qt::CaseInsensitive) == 0)
-            return styl != StylLinii::Brak || znaClr ? std::optional(styl) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> NazwaCzcionki(const QString& kod) {
-    if (kod.compare(QLatin1String("ARI"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Arial");
-    if (kod.compare(QLatin1String("TIM"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Times New Roman");
-    if (kod.compare(QLatin1String("COU"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Courier New");
-    return std::nullopt;
-}
-
-void UstawStylCzcionki(Czcionka& c, const QString& kod) {
-    if (kod.compare(QLatin1String("BOL"), Qt::CaseInsensitive) == 0)
-        c.pogrubiona = true, c.kursywa = false;
-    else if (kod.compare(QLatin1String("ITA"), Qt::CaseInsensitive) == 0)
-        c.pogrubiona = false, c.kursywa = true;
-    else if (kod.compare(QLatin1String("NOR"), Qt::CaseInsensitive) == 0)
-        c.pogrubiona = false, c.kursywa = false;
+    return OgraniczPiksele(ZaokraglijPolowyDoParzystej(std::int64_t{k} * dlugosc * rozdzielczosc,
+                                                       std::int64_t{600} * n));
 }
 
 TrybKoloru TrybKoloruZUstawien(const Ustawienia& u, bool zawszeKolorowo) {
@@ -78,10 +31,6 @@ TrybKoloru TrybKoloruZUstawien(const Ustawienia& u, bool zawszeKolorowo) {
 
 bool ZaczynaSieOd(const QString& linia, QLatin1String kod) {
     return linia.left(3).toUpper() == kod;
-}
-
-bool CzyLiteral(const QString& pole) {
-    return pole.startsWith(QLatin1Char('"'));
 }
 
 // The optional last field of TXT: "WYR" breaks the text at word boundaries.
@@ -174,25 +123,25 @@ int InterpreterWzoru::Liczba(const QStringList& pola, int n) const {
 
 QString InterpreterWzoru::Tresc(const QString& pole) const {
     if (CzyLiteral(pole))
-        return pole.mid(1, pole.size() - 2);
+        return TrescLiteralu(pole);
     return wartosci_ ? wartosci_(pole) : QString();
 }
 
 int InterpreterWzoru::DX(std::int64_t v) const {
-    return Przelicz(v, canvas_.rozdzielczoscX());
+    return JednostkiNaPiksele(v, canvas_.rozdzielczoscX());
 }
 int InterpreterWzoru::DY(std::int64_t v) const {
-    return Przelicz(v, canvas_.rozdzielczoscY());
+    return JednostkiNaPiksele(v, canvas_.rozdzielczoscY());
 }
 int InterpreterWzoru::X(std::int64_t v) const {
-    return Ogranicz(std::int64_t{DX(v)} + marginesX_);
+    return OgraniczPiksele(std::int64_t{DX(v)} + marginesX_);
 }
 int InterpreterWzoru::Y(std::int64_t v) const {
-    return Ogranicz(std::int64_t{DY(v + przesuniecie_)} + marginesY_);
+    return OgraniczPiksele(std::int64_t{DY(v + przesuniecie_)} + marginesY_);
 }
 
 int InterpreterWzoru::SzerokoscLinii(int szerokosc) const {
-    return Ogranicz(
+    return OgraniczPiksele(
         ZaokraglijPolowyDoParzystej(std::int64_t{DX(szerokosc)} * ustawienia_.FaktorLinii, 10));
 }
 
@@ -227,7 +176,7 @@ void InterpreterWzoru::Tex(const QStringList& pola) {
     const QString tekst = Tresc(pole);
     const QPoint poczatek(X(x1), Y(y1));
     if (!tekst.isEmpty()) {
-        canvas_.tekstWRamce(QRect(poczatek, QPoint(X(x2), Y(y2)) - QPoint(1, 1)), poczatek, tekst);
+        canvas_.tekstWRamce(RamkaDo(poczatek, QPoint(X(x2), Y(y2))), poczatek, tekst);
         ZglosObcietyTex(pole, tekst, X(x2) - poczatek.x());
     }
     czcionka_.kolor = Qt::black;
@@ -261,9 +210,10 @@ void InterpreterWzoru::RysujSiatke(const QStringList& wiersze, QPoint start, QPo
     const std::optional<QColor> wypelnienie = wypelnienie_;
     UstawWypelnienie(std::nullopt);
     for (qsizetype w = 0; w < wiersze.size(); ++w) {
-        const int y = Ogranicz(std::int64_t{Y(start.y())} + DY(std::int64_t{w} * krok.y()));
+        const int y = OgraniczPiksele(std::int64_t{Y(start.y())} + DY(std::int64_t{w} * krok.y()));
         for (qsizetype k = 0; k < wiersze.at(w).size(); ++k) {
-            const int x = Ogranicz(std::int64_t{X(start.x())} + DX(std::int64_t{k} * krok.x()));
+            const int x =
+                OgraniczPiksele(std::int64_t{X(start.x())} + DX(std::int64_t{k} * krok.x()));
             canvas_.tekst(QPoint(x, y), wiersze.at(w).mid(k, 1));
         }
     }
@@ -328,15 +278,15 @@ void InterpreterWzoru::Kra(const QStringList& pola) {
     if (kratki < 0)
         return;
     const int ile = std::min(kratki, NajwiecejKratek);
-    const int lewo = X(x), gora = Y(y), dol = Ogranicz(std::int64_t{gora} + DY(wysokosc));
-    const int prawo = Ogranicz(std::int64_t{lewo} + DX(std::int64_t{ile} * szerokoscKratki));
+    const int lewo = X(x), gora = Y(y), dol = OgraniczPiksele(std::int64_t{gora} + DY(wysokosc));
+    const int prawo = OgraniczPiksele(std::int64_t{lewo} + DX(std::int64_t{ile} * szerokoscKratki));
     if (ustawienia_.Cieniowanie)
         WypelnijKratki(QPoint(lewo + 1, gora + 1), QPoint(prawo, dol));
     UstawPioro(Pole(pola, 6), SzerokoscLinii(szerokosc), Pole(pola, 8), false);
     canvas_.linia(QPoint(lewo, gora), QPoint(prawo, gora));
     canvas_.linia(QPoint(lewo, dol), QPoint(prawo, dol));
     for (int k = 0; k <= ile; ++k) {
-        const int xk = Ogranicz(std::int64_t{lewo} + DX(std::int64_t{k} * szerokoscKratki));
+        const int xk = OgraniczPiksele(std::int64_t{lewo} + DX(std::int64_t{k} * szerokoscKratki));
         canvas_.linia(QPoint(xk, gora), QPoint(xk, dol));
     }
     CzarnePioro();
@@ -349,9 +299,9 @@ void InterpreterWzoru::Zna(const QStringList& pola) {
     pioro_.szerokosc = DX(szerokosc);
     pioro_.kolor = KolorWzoru(Pole(pola, 7), trybKoloru_, false).value_or(QColor(Qt::black));
     canvas_.ustawPioro(pioro_);
-    const int lewo = X(x), dol = Y(y), gora = Ogranicz(std::int64_t{dol} - DY(wysokosc));
+    const int lewo = X(x), dol = Y(y), gora = OgraniczPiksele(std::int64_t{dol} - DY(wysokosc));
     for (int k = 0; k < std::min(kratki, NajwiecejKratek); ++k) {
-        const int xk = Ogranicz(std::int64_t{lewo} + DX(std::int64_t{k} * krok));
+        const int xk = OgraniczPiksele(std::int64_t{lewo} + DX(std::int64_t{k} * krok));
         canvas_.linia(QPoint(xk, dol), QPoint(xk, gora));
     }
     CzarnePioro();

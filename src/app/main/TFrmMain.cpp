@@ -501,6 +501,7 @@ void TFrmMain::polaczPrzyciski() {
     connect(sbSplitPayment, &QToolButton::clicked, this, &TFrmMain::sbSplitPaymentClick);
     connect(bbtmGIF, &QPushButton::clicked, this, &TFrmMain::bbtmGIFClick);
     connect(bbtnDrukuj, &QPushButton::clicked, this, &TFrmMain::bbtnDrukujClick);
+    connect(bbtnKoperta, &QPushButton::clicked, this, &TFrmMain::bbtnKopertaClick);
     connect(sbDodaj, &QToolButton::clicked, this, &TFrmMain::sbDodajClick);
     connect(sbPrior, &QToolButton::clicked, this, &TFrmMain::sbPriorClick);
     connect(sbNext, &QToolButton::clicked, this, &TFrmMain::sbNextClick);
@@ -525,7 +526,7 @@ void TFrmMain::polaczPrzyciski() {
     connect(bbtnUstawienia, &QPushButton::clicked, this, &TFrmMain::bbtnUstawieniaClick);
 
     // Commands whose windows come with later work stay visible but disabled.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn5, bbtnKoperta})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn6, BitBtn5})
         w->setEnabled(false);
 }
 

@@ -115,6 +115,7 @@ public:
     void sbSplitPaymentClick();
     void bbtmGIFClick();
     void bbtnDrukujClick();
+    void bbtnKopertaClick();
     void sbDodajClick();
     void sbPriorClick();
     void sbNextClick();

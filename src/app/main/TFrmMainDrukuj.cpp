@@ -6,9 +6,11 @@
 #include "batch/okna/TfrmDoZbiorowkiQuery.h"
 #include "package/WydrukAutomatyczny.h"
 #include "platform/okna/MessageBox.h"
+#include "printing/BladWzoru.h"
 #include "printing/SekwencjaWydruku.h"
 #include "printing/okna/DrukarkaQt.h"
 #include "printing/okna/TPodgladFrm.h"
+#include "printing/okna/TfrmKoperta.h"
 #include "printing/okna/UstawWydrukTekstowy.h"
 #include "printing/okna/WybierzWzor.h"
 
@@ -16,6 +18,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace kw {
 
@@ -113,6 +116,24 @@ void TFrmMain::bbtnDrukujClick() {
         DrukujPrzelew({przelew, ustawienia_, PlikKonfiguracji()}, rodzaj, drukarka, *this);
     if (wynik.stan == StanWydruku::Wykonany)
         uzyjPonownie_ = false;
+}
+
+// The payee is the addressee and the payer the sender, proposed afresh from the transfer each time.
+void TFrmMain::bbtnKopertaClick() {
+    const TTransfer przelew = Przelew();
+    Ustawienia& u = ustawienia_;
+    const QString nadawca[4] = {przelew.NAZWAD1, przelew.NAZWAD2, przelew.ADRESD, QString()};
+    const QString adresat[4] = {przelew.NAZWAW1, przelew.NAZWAW2, przelew.ADRESW, QString()};
+    std::copy(std::begin(nadawca), std::end(nadawca), u.Nadawca);
+    std::copy(std::begin(adresat), std::end(adresat), u.Adresat);
+    if (!UstawKoperte(u, &Drukarka(), this))
+        return;
+    DrukarkaQt drukarka(Drukarka());
+    try {
+        DrukujKoperte({przelew, u, PlikKonfiguracji()}, srodowisko_.folderProgramu, drukarka);
+    } catch (const BladWzoru& blad) {
+        PokazBlad(blad.tekst(), this);
+    }
 }
 
 } // namespace kw
