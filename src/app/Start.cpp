@@ -44,9 +44,11 @@ int UruchomKwitarke(QApplication& aplikacja, QStringList argumenty, const QStrin
     TFrmMain okno(srodowisko);
     if (!okno.FormCreate())
         return srodowisko.TrybAutomatyczny() ? Niepowodzenie : 0;
+    if (!okno.SprawdzWejscie())
+        return Niepowodzenie;
     okno.show();
     const int kod = aplikacja.exec();
-    return okno.BladWTrybieAutomatycznym() ? Niepowodzenie : kod;
+    return srodowisko.TrybAutomatyczny() ? okno.KodTrybuAutomatycznego() : kod;
 }
 
 } // namespace kw

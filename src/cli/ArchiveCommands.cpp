@@ -7,23 +7,12 @@
 #include "przelew/tabele/Foldery.h"
 
 #include <functional>
-#include <optional>
 
 namespace kw::cli {
 namespace {
 
 constexpr int Zle = 1;
 constexpr int ZleUzycie = 2;
-
-// The value after `opcja`, taken out of the arguments; nothing when it is missing.
-std::optional<QString> wezOpcje(QStringList& a, const QString& opcja) {
-    const qsizetype i = a.indexOf(opcja);
-    if (i < 0 || i + 1 >= a.size())
-        return std::nullopt;
-    const QString wartosc = a.at(i + 1);
-    a.remove(i, 2);
-    return wartosc;
-}
 
 int uzycie(const char* polecenie, const char* skladnia) {
     err(QStringLiteral("Użycie: kwitarka-cli %1 %2\n")
@@ -46,8 +35,8 @@ const char* const SkladniaOdtworzenia = "PLIK.zip --dir FOLDER_PROGRAMU";
 
 int kopia(const QStringList& argumenty) {
     QStringList a = argumenty;
-    const std::optional<QString> folder = wezOpcje(a, QStringLiteral("--dir"));
-    const std::optional<QString> plik = wezOpcje(a, QStringLiteral("--out"));
+    const std::optional<QString> folder = takeOption(a, QStringLiteral("--dir"));
+    const std::optional<QString> plik = takeOption(a, QStringLiteral("--out"));
     if (!folder || !plik || !a.isEmpty())
         return uzycie("backup", SkladniaKopii);
     return wykonaj(
@@ -56,7 +45,7 @@ int kopia(const QStringList& argumenty) {
 
 int odtworzenie(const QStringList& argumenty) {
     QStringList a = argumenty;
-    const std::optional<QString> folder = wezOpcje(a, QStringLiteral("--dir"));
+    const std::optional<QString> folder = takeOption(a, QStringLiteral("--dir"));
     if (!folder || a.size() != 1)
         return uzycie("restore", SkladniaOdtworzenia);
     const QString plik = a.first();

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kw::cli {
@@ -27,6 +28,9 @@ public:
 };
 
 const std::vector<Command>& commands();
+
+// The value after `option`, taken out of the arguments; nothing when it is missing.
+std::optional<QString> takeOption(QStringList& args, const QString& option);
 
 // Prints UTF-8 text to stdout / stderr.
 void out(const QString& text);

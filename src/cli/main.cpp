@@ -31,6 +31,15 @@ const std::vector<Command>& commands() {
     return registry();
 }
 
+std::optional<QString> takeOption(QStringList& args, const QString& option) {
+    const qsizetype i = args.indexOf(option);
+    if (i < 0 || i + 1 >= args.size())
+        return std::nullopt;
+    const QString value = args.at(i + 1);
+    args.remove(i, 2);
+    return value;
+}
+
 void out(const QString& text) {
     const QByteArray b = text.toUtf8();
     std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stdout);

@@ -11,6 +11,7 @@ struct PamiecKontrahentow {
     QString kodGrupy;     // the group filter in force; empty for none
     QString szukanyTekst; // the last text of the full-text search
     Kontrahent schowek;   // the program's own contractor clipboard
+    QString plikEksportu; // the last export file; empty until the first export
 };
 
 } // namespace kw

@@ -26,20 +26,33 @@ std::vector<std::string> SplitDelimitedLine(std::string_view line) {
     return values;
 }
 
-std::vector<std::string> DelimitedLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (const char c : text) {
+std::vector<DelimitedLine> NumberedDelimitedLines(std::string_view text) {
+    std::vector<DelimitedLine> lines;
+    DelimitedLine current{1, {}};
+    const auto endLine = [&] {
+        const std::size_t next = current.number + 1;
+        if (!current.text.empty())
+            lines.push_back(std::move(current));
+        current = {next, {}};
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '\r' || c == '\n') {
-            if (!current.empty())
-                lines.push_back(std::move(current));
-            current.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            endLine();
         } else if (c != 0x1A) {
-            current += c;
+            current.text += c;
         }
     }
-    if (!current.empty())
-        lines.push_back(std::move(current));
+    endLine();
+    return lines;
+}
+
+std::vector<std::string> DelimitedLines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (DelimitedLine& line : NumberedDelimitedLines(text))
+        lines.push_back(std::move(line.text));
     return lines;
 }
 

@@ -14,4 +14,11 @@ std::vector<std::string> SplitDelimitedLine(std::string_view line);
 // are dropped.
 std::vector<std::string> DelimitedLines(std::string_view text);
 
+// The same lines with their 1-based line numbers in the file, for reporting a faulty one.
+struct DelimitedLine {
+    std::size_t number;
+    std::string text;
+};
+std::vector<DelimitedLine> NumberedDelimitedLines(std::string_view text);
+
 } // namespace kw::dbf

@@ -24,13 +24,17 @@ UruchomienieProgramu ZamienUruchamianie(UruchomienieProgramu uruchomienie) {
     return std::exchange(uruchamianie(), std::move(uruchomienie));
 }
 
+bool OtworzWAplikacji(const QString& plik) {
+    return uruchamianie()(QStringLiteral("xdg-open"), {plik});
+}
+
 bool OtworzPomoc(const QString& folderProgramu, Pytania& pytania) {
     const QString strona = ZnajdzPlik(folderProgramu, PlikPomocy);
     if (!QFileInfo(strona).isFile()) {
         pytania.Blad(QStringLiteral("Brak pliku pomocy:\n%1").arg(strona));
         return false;
     }
-    if (!uruchamianie()(QStringLiteral("xdg-open"), {strona})) {
+    if (!OtworzWAplikacji(strona)) {
         pytania.Blad(
             QStringLiteral("Nie można otworzyć pomocy w przeglądarce (xdg-open):\n%1").arg(strona));
         return false;

@@ -2,6 +2,7 @@
 
 #include "printing/BladWzoru.h"
 #include "printing/JednostkiWzoru.h"
+#include "printing/KodyWzoru.h"
 #include "printing/LamanieWierszy.h"
 #include "printing/PolaWzoru.h"
 #include "printing/SymbolQR.h"
@@ -23,41 +24,6 @@ int Krawedz(int k, int n, int dlugosc, int rozdzielczosc) {
                                                        std::int64_t{600} * n));
 }
 
-std::optional<StylLinii> StylZKodu(const QString& kod, bool znaClr) {
-    static const std::pair<const char*, StylLinii> kody[] = {
-        {"SOL", StylLinii::Ciagla},
-        {"DAS", StylLinii::Kreskowa},
-        {"DOT", StylLinii::Kropkowa},
-        {"DDO", StylLinii::KreskaKropka},
-        {"DDD", StylLinii::KreskaKropkaKropka},
-        {"CLR", StylLinii::Brak},
-    };
-    for (const auto& [tekst, styl] : kody) {
-        if (kod.compare(QLatin1String(tekst), Qt::CaseInsensitive) == 0)
-            return styl != StylLinii::Brak || znaClr ? std::optional(styl) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> NazwaCzcionki(const QString& kod) {
-    if (kod.compare(QLatin1String("ARI"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Arial");
-    if (kod.compare(QLatin1String("TIM"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Times New Roman");
-    if (kod.compare(QLatin1String("COU"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Courier New");
-    return std::nullopt;
-}
-
-void UstawStylCzcionki(Czcionka& c, const QString& kod) {
-    if (kod.compare(QLatin1String("BOL"), Qt::CaseInsensitive) == 0)
-        c.pogrubiona = true, c.kursywa = false;
-    else if (kod.compare(QLatin1String("ITA"), Qt::CaseInsensitive) == 0)
-        c.pogrubiona = false, c.kursywa = true;
-    else if (kod.compare(QLatin1String("NOR"), Qt::CaseInsensitive) == 0)
-        c.pogrubiona = false, c.kursywa = false;
-}
-
 TrybKoloru TrybKoloruZUstawien(const Ustawienia& u, bool zawszeKolorowo) {
     if (!u.DrukujKolor && !zawszeKolorowo)
         return TrybKoloru::Bezbarwny;
@@ -66,10 +32,6 @@ TrybKoloru TrybKoloruZUstawien(const Ustawienia& u, bool zawszeKolorowo) {
 
 bool ZaczynaSieOd(const QString& linia, QLatin1String kod) {
     return linia.left(3).toUpper() == kod;
-}
-
-bool CzyLiteral(const QString& pole) {
-    return pole.startsWith(QLatin1Char('"'));
 }
 
 // The optional last field of TXT: "WYR" breaks the text at word boundaries.
@@ -162,7 +124,7 @@ int InterpreterWzoru::Liczba(const QStringList& pola, int n) const {
 
 QString InterpreterWzoru::Tresc(const QString& pole) const {
     if (CzyLiteral(pole))
-        return pole.mid(1, pole.size() - 2);
+        return TrescLiteralu(pole);
     return wartosci_ ? wartosci_(pole) : QString();
 }
 
@@ -215,7 +177,7 @@ void InterpreterWzoru::Tex(const QStringList& pola) {
     const QString tekst = Tresc(pole);
     const QPoint poczatek(X(x1), Y(y1));
     if (!tekst.isEmpty()) {
-        canvas_.tekstWRamce(QRect(poczatek, QPoint(X(x2), Y(y2)) - QPoint(1, 1)), poczatek, tekst);
+        canvas_.tekstWRamce(RamkaDo(poczatek, QPoint(X(x2), Y(y2))), poczatek, tekst);
         ZglosObcietyTex(pole, tekst, X(x2) - poczatek.x());
     }
     czcionka_.kolor = Qt::black;

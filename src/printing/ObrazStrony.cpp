@@ -27,6 +27,8 @@ int RozdzielczoscEkranu() {
     return ekran ? static_cast<int>(std::lround(ekran->logicalDotsPerInchY())) : 96;
 }
 
+} // namespace
+
 QImage CzystaStrona(QSize rozmiar) {
     QImage obraz(rozmiar, QImage::Format_RGB32);
     obraz.setDotsPerMeterX(KropekNaMetr);
@@ -35,20 +37,24 @@ QImage CzystaStrona(QSize rozmiar) {
     return obraz;
 }
 
-} // namespace
+QSize RozmiarObrazuStrony(bool pionowo) {
+    return pionowo ? QSize(KrotszyBok, DluzszyBok) : QSize(DluzszyBok, KrotszyBok);
+}
+
+PainterCanvas::Parametry ParametryObrazuStrony(QSize rozmiar) {
+    return {Rozdzielczosc, Rozdzielczosc, RozdzielczoscEkranu(), rozmiar, false};
+}
 
 void RysujObrazyStron(const QString& wzor, const ZrodloWydruku& zrodlo,
                       const OdbiorStrony& odbierz) {
     ZastosujMarginesyWzoru(zrodlo.plikKonfiguracji, wzor, zrodlo.ustawienia);
     const QStringList linie = CzytajWzor(wzor);
     SprobujWzor(linie, wzor, zrodlo);
-    const QSize rozmiar = CzyWzorPionowy(linie, zrodlo.ustawienia) ? QSize(KrotszyBok, DluzszyBok)
-                                                                   : QSize(DluzszyBok, KrotszyBok);
+    const QSize rozmiar = RozmiarObrazuStrony(CzyWzorPionowy(linie, zrodlo.ustawienia));
     QImage strona = CzystaStrona(rozmiar);
     int numer = 1;
     QPainter painter(&strona);
-    PainterCanvas::Parametry p{Rozdzielczosc, Rozdzielczosc, RozdzielczoscEkranu(), rozmiar, false};
-    PainterCanvas canvas(&painter, p, [&]() {
+    PainterCanvas canvas(&painter, ParametryObrazuStrony(rozmiar), [&]() {
         painter.end();
         odbierz(strona, numer++);
         strona.fill(Qt::white);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/PainterCanvas.h"
 #include "printing/ZrodloWydruku.h"
 
 #include <QImage>
@@ -12,6 +13,11 @@ class Pytania;
 
 // Takes one finished page image; its pixels are drawn over by the next page once it returns.
 using OdbiorStrony = std::function<void(const QImage& strona, int numer)>;
+
+// A white page image at 100 pixels per inch, and how a canvas draws on it.
+QImage CzystaStrona(QSize rozmiar);
+QSize RozmiarObrazuStrony(bool pionowo);
+PainterCanvas::Parametry ParametryObrazuStrony(QSize rozmiar);
 
 // Page images of the transfer: true colour on white, 1188 × 840 pixels in landscape and
 // 840 × 1188 in portrait, drawn at 100 pixels per inch, one at a time, so that a template of any

@@ -1,27 +1,8 @@
 #include "printing/ProbaWzoru.h"
 
+#include "printing/CanvasBezRysowania.h"
+
 namespace kw {
-namespace {
-
-class CanvasBezRysowania : public Canvas {
-public:
-    int rozdzielczoscX() const override { return 600; }
-    int rozdzielczoscY() const override { return 600; }
-    QSize rozmiarStrony() const override { return QSize(7016, 4961); }
-    void ustawPioro(const Pioro&) override {}
-    void ustawWypelnienie(std::optional<QColor>) override {}
-    void ustawCzcionke(const Czcionka&) override {}
-    void tekstWRamce(const QRect&, QPoint, const QString&) override {}
-    void tekst(QPoint, const QString&) override {}
-    int szerokoscTekstu(const QString&) const override { return 0; }
-    void linia(QPoint, QPoint) override {}
-    void prostokat(QPoint, QPoint) override {}
-    void wypelnijProstokaty(const std::vector<QRect>&, const QColor&) override {}
-    void nowaStrona() override {}
-};
-
-} // namespace
-
 void SprobujWzor(const QStringList& linie, const QString& wzor, const ZrodloWydruku& zrodlo) {
     CanvasBezRysowania canvas;
     RysujPrzelew(canvas, linie, wzor, zrodlo, PolitykaWzoru::Wydruk());

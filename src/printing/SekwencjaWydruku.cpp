@@ -1,6 +1,7 @@
 #include "printing/SekwencjaWydruku.h"
 
 #include "platform/KursorKlepsydry.h"
+#include "platform/Paths.h"
 #include "platform/Pytania.h"
 #include "printing/BladWzoru.h"
 #include "printing/DopasowanieWzoru.h"
@@ -136,6 +137,14 @@ WynikWydruku ZapiszPrzelewDoPliku(const ZrodloWydruku& zrodlo, const QString& ro
                         return !plik.sciezka.isEmpty();
                     },
                     zapisz});
+}
+
+void DrukujKoperte(const ZrodloWydruku& zrodlo, const QString& folderProgramu, Drukarka& drukarka) {
+    Ustawienia ustawienia = zrodlo.ustawienia;
+    ustawienia.MarginesGorny = ustawienia.NadGornyMarg;
+    ustawienia.MarginesLewy = ustawienia.NadLewyMarg;
+    DrukujPrzel(ZnajdzPlik(folderProgramu, QStringLiteral("koperta.kop")),
+                {zrodlo.przelew, ustawienia, zrodlo.plikKonfiguracji}, drukarka, {});
 }
 
 } // namespace kw

@@ -46,4 +46,9 @@ WynikWydruku DrukujPrzelew(const ZrodloWydruku& zrodlo, const QString& rodzaj, D
 WynikWydruku ZapiszPrzelewDoPliku(const ZrodloWydruku& zrodlo, const QString& rodzaj,
                                   const QString& folderDanych, UczestnikWydruku& uczestnik);
 
+// The envelope of the transfer: "koperta.kop" of the program folder on the printer. Its
+// margins are the sender's for this print only; the print margins of transfers stay as they
+// are. Throws BladWzoru.
+void DrukujKoperte(const ZrodloWydruku& zrodlo, const QString& folderProgramu, Drukarka& drukarka);
+
 } // namespace kw

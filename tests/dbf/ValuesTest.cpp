@@ -43,6 +43,10 @@ TEST(DelimitedTest, SplitsLikeXbase) {
     EXPECT_THAT(SplitDelimitedLine("\"a,b\",  c ,\"d\"x,,"), ElementsAre("a,b", "c ", "d", "", ""));
     EXPECT_THAT(SplitDelimitedLine("\"open"), ElementsAre("open"));
     EXPECT_THAT(DelimitedLines("a\r\nb\rc\n\n\x1A"), ElementsAre("a", "b", "c"));
+    std::vector<std::size_t> numbers;
+    for (const DelimitedLine& line : NumberedDelimitedLines("a\r\n\r\nb\rc\n\n\x1A"))
+        numbers.push_back(line.number);
+    EXPECT_THAT(numbers, ElementsAre(1, 3, 4));
 }
 
 } // namespace

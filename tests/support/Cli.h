@@ -10,7 +10,8 @@ struct CliResult {
     QString out, err;
 };
 
-// Runs kwitarka-cli of this build as a script would and waits for it to end.
-CliResult runCli(const QStringList& args, int timeoutMs = 60000);
+// Runs kwitarka-cli of this build as a script would, feeding it the input, and waits for it to
+// end.
+CliResult runCli(const QStringList& args, int timeoutMs = 60000, const QByteArray& input = {});
 
 } // namespace kw::test

@@ -2,6 +2,7 @@
 
 #include "batch/okna/TZbiorowkaFrm.h"
 #include "dictionaries/okna/PobierzOpis.h"
+#include "package/PrzyjeciePaczki.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/okna/MessageBox.h"
@@ -11,6 +12,9 @@
 #include "przelew/config/Konfiguracja.h"
 #include "przelew/okna/TRxCalcEdit.h"
 #include "przelew/tabele/ZamianaKontZUS.h"
+#include "settings/PrzyjecieHasla.h"
+#include "settings/okna/TfrmPass.h"
+#include "settings/okna/TfrmUstawienia.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,7 +135,8 @@ bool TFrmMain::FormCreate() {
     DateTimePicker1->setDate(QDate::currentDate());
     edtRok->setText(PoprzedniMiesiac(DateTimePicker1->date()));
     ++ustawienia_.IloscUruchomien;
-    bbtnImportuj->setEnabled(false);
+    bbtnImportuj->setEnabled(
+        PrzyjmijPaczke(apPaczka, ustawienia_.SciezkaDoPaczki, foldery_.dane, pytania_));
     ZamienKontaZUS(apKontrahe, ustawienia_.ZmienionoKontaZUS, pytania_);
     UstawRodzaj(RodzajPrzelewu::Ogolny);
     UsunWzory2004(srodowisko_.folderProgramu, QDate::currentDate());
@@ -145,9 +150,30 @@ bool TFrmMain::FormCreate() {
     return true;
 }
 
+bool TFrmMain::SprawdzWejscie() {
+    if (srodowisko_.TrybAutomatyczny() || !ustawienia_.UstawHaslo)
+        return true;
+    const QString przed = ustawienia_.Haslo;
+    if (!SprawdzHaslo(ustawienia_, this)) {
+        pytania_.Blad(QStringLiteral("Błędne hasło."));
+        return false;
+    }
+    if (ustawienia_.Haslo != przed && !ZapiszHaslo(PlikKonfiguracji(), ustawienia_))
+        pytania_.Blad(QStringLiteral("Nie można zapisać pliku %1.").arg(PlikKonfiguracji()));
+    return true;
+}
+
+void TFrmMain::bbtnUstawieniaClick() {
+    if (!UstawieniaProgramu(ustawienia_, pytania_, this))
+        return;
+    ZastosujSplitPayment();
+    ZastosujUkladOgolny();
+}
+
 void TFrmMain::FormShow() {
     if (srodowisko_.TrybAutomatyczny()) {
         // Nothing asks a question in automatic mode; the program ends when the work is done.
+        drukujPaczkeAutomatycznie();
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
@@ -477,6 +503,7 @@ void TFrmMain::polaczPrzyciski() {
     connect(sbSplitPayment, &QToolButton::clicked, this, &TFrmMain::sbSplitPaymentClick);
     connect(bbtmGIF, &QPushButton::clicked, this, &TFrmMain::bbtmGIFClick);
     connect(bbtnDrukuj, &QPushButton::clicked, this, &TFrmMain::bbtnDrukujClick);
+    connect(bbtnKoperta, &QPushButton::clicked, this, &TFrmMain::bbtnKopertaClick);
     connect(sbDodaj, &QToolButton::clicked, this, &TFrmMain::sbDodajClick);
     connect(sbPrior, &QToolButton::clicked, this, &TFrmMain::sbPriorClick);
     connect(sbNext, &QToolButton::clicked, this, &TFrmMain::sbNextClick);
@@ -499,9 +526,10 @@ void TFrmMain::polaczPrzyciski() {
 
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmMain::BitBtn3Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFrmMain::BitBtn6Click);
+    connect(bbtnUstawienia, &QPushButton::clicked, this, &TFrmMain::bbtnUstawieniaClick);
 
     // Commands whose windows come with later work stay visible but disabled.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn5, bbtnUstawienia, bbtnKoperta})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn5})
         w->setEnabled(false);
 }
 

@@ -44,13 +44,16 @@ public:
     bool FormCreate();
     // Fewer than 8 bits per pixel end the program, unless started with "NC".
     bool SprawdzGlebieKolorow(int bityNaPiksel);
+    // The entry password of an ordinary start; false when the user may not come in.
+    bool SprawdzWejscie();
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
 
     const Srodowisko& srodowisko() const { return srodowisko_; }
-    // An error was reported in automatic mode: the run ends with a failure.
-    bool BladWTrybieAutomatycznym() const { return pytaniaBezOkien_.BylBlad(); }
+    // The exit status of an automatic run: the package's, else a failure when an error was
+    // reported.
+    int KodTrybuAutomatycznego() const;
     Ustawienia& ustawienia() { return ustawienia_; }
     const Ustawienia& ustawienia() const { return ustawienia_; }
     QString PlikKonfiguracji() const;
@@ -92,6 +95,8 @@ public:
     void BitBtn3Click();
     // "&Zbiorówka": the batch window, shown while the currency is PLN.
     void BitBtn6Click();
+    // "Ustawienia": the settings window, then the panels that follow the settings.
+    void bbtnUstawieniaClick();
 
     // Handlers of the main window's controls.
     void Button1Click();
@@ -113,6 +118,7 @@ public:
     void sbSplitPaymentClick();
     void bbtmGIFClick();
     void bbtnDrukujClick();
+    void bbtnKopertaClick();
     void sbDodajClick();
     void sbPriorClick();
     void sbNextClick();
@@ -159,6 +165,7 @@ private:
     void przesunHistorie(bool wstecz);
     // The batch window lives from start to exit; creating it writes the overdue reminder.
     void utworzZbiorowke();
+    void drukujPaczkeAutomatycznie();
 
     Srodowisko srodowisko_;
     PytaniaOkien pytaniaOkien_{this};
@@ -172,6 +179,7 @@ private:
     bool uzyjPonownie_ = false;
     bool utworzone_ = false;
     bool pokazane_ = false;
+    int kodPaczki_ = 0;
     std::optional<PrzechowalniaOkna> przechowalnia_;
     Foldery foldery_;
     PamiecZbiorowki pamiecZbiorowki_;
@@ -183,6 +191,8 @@ public:
     // The contractor and history tables, open from start to exit.
     dbf::Table apKontrahe;
     dbf::Table apHistOper;
+    // The transfer package, held exclusively while a package exists.
+    dbf::Table apPaczka;
 
 public:
     // Controls, named as the users' documentation and the tests name them.

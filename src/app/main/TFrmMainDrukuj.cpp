@@ -4,16 +4,21 @@
 
 #include "batch/DodanieDoZbiorowki.h"
 #include "batch/okna/TfrmDoZbiorowkiQuery.h"
+#include "package/WydrukAutomatyczny.h"
 #include "platform/okna/MessageBox.h"
+#include "printing/BladWzoru.h"
 #include "printing/SekwencjaWydruku.h"
 #include "printing/okna/DrukarkaQt.h"
 #include "printing/okna/TPodgladFrm.h"
+#include "printing/okna/TfrmKoperta.h"
 #include "printing/okna/UstawWydrukTekstowy.h"
 #include "printing/okna/WybierzWzor.h"
 
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace kw {
 
@@ -84,6 +89,22 @@ void TFrmMain::PoWydruku(const OpcjeWydruku& opcje) {
         ZapiszDoHistorii(opcje.kodFormularza);
 }
 
+void TFrmMain::drukujPaczkeAutomatycznie() {
+    if (!bbtnImportuj->isEnabled())
+        return;
+    DrukarkaQt drukarka(Drukarka());
+    kodPaczki_ = DrukujPaczkeAutomatycznie(apPaczka, Przelew(), ustawienia_, PlikKonfiguracji(),
+                                           drukarka, pytania_)
+                     .KodWyjscia();
+}
+
+int TFrmMain::KodTrybuAutomatycznego() const {
+    constexpr int Niepowodzenie = 1;
+    if (kodPaczki_ != 0)
+        return kodPaczki_;
+    return pytaniaBezOkien_.BylBlad() ? Niepowodzenie : 0;
+}
+
 void TFrmMain::bbtnDrukujClick() {
     // A ZUS transfer is printed on the general forms.
     const QString rodzaj =
@@ -95,6 +116,24 @@ void TFrmMain::bbtnDrukujClick() {
         DrukujPrzelew({przelew, ustawienia_, PlikKonfiguracji()}, rodzaj, drukarka, *this);
     if (wynik.stan == StanWydruku::Wykonany)
         uzyjPonownie_ = false;
+}
+
+// The payee is the addressee and the payer the sender, proposed afresh from the transfer each time.
+void TFrmMain::bbtnKopertaClick() {
+    const TTransfer przelew = Przelew();
+    Ustawienia& u = ustawienia_;
+    const QString nadawca[4] = {przelew.NAZWAD1, przelew.NAZWAD2, przelew.ADRESD, QString()};
+    const QString adresat[4] = {przelew.NAZWAW1, przelew.NAZWAW2, przelew.ADRESW, QString()};
+    std::copy(std::begin(nadawca), std::end(nadawca), u.Nadawca);
+    std::copy(std::begin(adresat), std::end(adresat), u.Adresat);
+    if (!UstawKoperte(u, &Drukarka(), this))
+        return;
+    DrukarkaQt drukarka(Drukarka());
+    try {
+        DrukujKoperte({przelew, u, PlikKonfiguracji()}, srodowisko_.folderProgramu, drukarka);
+    } catch (const BladWzoru& blad) {
+        PokazBlad(blad.tekst(), this);
+    }
 }
 
 } // namespace kw

@@ -6,8 +6,9 @@
 namespace kw {
 
 int TFrmMain::PokazKontrahentow(QChar rodzaj, bool wybor) {
-    return kw::PokazKontrahentow({srodowisko_.folderKontrahentow, PlikKonfiguracji(),
-                                  pamiecKontrahentow_, ustawienia_.SortujWgNazw},
+    return kw::PokazKontrahentow({srodowisko_.folderProgramu, srodowisko_.folderKontrahentow,
+                                  PlikKonfiguracji(), pamiecKontrahentow_, ustawienia_.SortujWgNazw,
+                                  &ustawienia_, &Drukarka()},
                                  rodzaj, wybor, this);
 }
 

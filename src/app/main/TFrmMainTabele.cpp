@@ -29,6 +29,7 @@ void TFrmMain::przygotujTabele() {
 void TFrmMain::zamknijTabele() {
     apKontrahe.Close();
     apHistOper.Close();
+    apPaczka.Close();
 }
 
 void TFrmMain::BitBtn3Click() {

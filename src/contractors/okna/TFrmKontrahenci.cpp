@@ -1,14 +1,24 @@
 #include "contractors/okna/TFrmKontrahenci.h"
 
+#include "contractors/EksportDoArkusza.h"
 #include "contractors/KontrahentWTabeli.h"
+#include "contractors/ListyKontrahentow.h"
+#include "contractors/PowrotDoWiersza.h"
 #include "contractors/WidokKontrahentow.h"
 #include "contractors/okna/ModelKontrahentow.h"
 #include "contractors/okna/PoleWielkichLiter.h"
 #include "contractors/okna/TFrmEditKontrahe.h"
 #include "contractors/okna/TSzukajFrm.h"
+#include "contractors/okna/TfrmWyborZestKont.h"
+#include "platform/Paths.h"
 #include "platform/okna/MessageBox.h"
 #include "platform/okna/ModalRunner.h"
 #include "platform/okna/PrzechowalniaKolumn.h"
+#include "platform/okna/PytaniaOkien.h"
+#include "printing/DrukujZestawienie.h"
+#include "printing/WierszeTabeli.h"
+#include "printing/okna/DrukarkaQt.h"
+#include "printing/okna/TfrmKoperta.h"
 #include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
 
@@ -145,9 +155,7 @@ QWidget* TFrmKontrahenci::zbudujDol() {
     pnlSzukaj = przycisk(dol, "pnlSzukaj", QStringLiteral("F3 - Szukaj"));
     pnlSzukaj->setFlat(true);
     pnlSzukaj->setToolTip(QStringLiteral("Pasek wyszukiwania w górnej części okna"));
-    // Export and printing of contractors come with their own work.
-    bbtnEksportuj->setEnabled(false);
-    bbtnDrukuj->setEnabled(false);
+    bbtnDrukuj->setEnabled(kontekst_.ustawienia && kontekst_.drukarka);
     auto* d = new QHBoxLayout(dol);
     d->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w :
@@ -166,7 +174,8 @@ void TFrmKontrahenci::zbudujMenu() {
     edycja->addAction(QStringLiteral("Popraw"), this, &TFrmKontrahenci::PoprawClick);
     edycja->addSeparator();
     edycja->addAction(QStringLiteral("Usuń"), this, &TFrmKontrahenci::UsunClick);
-    pasek->addAction(QStringLiteral("Drukuj"))->setEnabled(false);
+    pasek->addAction(QStringLiteral("Drukuj"), this, &TFrmKontrahenci::DrukujClick)
+        ->setEnabled(bbtnDrukuj->isEnabled());
     layout()->setMenuBar(pasek);
 
     pmKontrahenci = new QMenu(this);
@@ -177,8 +186,9 @@ void TFrmKontrahenci::zbudujMenu() {
     pmKontrahenci->addSeparator();
     pmKontrahenci->addAction(QStringLiteral("Usuń"), this, &TFrmKontrahenci::UsunClick);
     pmKontrahenci->addSeparator();
-    pmKontrahenci->addAction(QStringLiteral("Eksportuj"))->setEnabled(false);
-    pmKontrahenci->addAction(QStringLiteral("Drukuj"))->setEnabled(false);
+    pmKontrahenci->addAction(QStringLiteral("Eksportuj"), this, &TFrmKontrahenci::EksportujClick);
+    pmKontrahenci->addAction(QStringLiteral("Drukuj"), this, &TFrmKontrahenci::DrukujClick)
+        ->setEnabled(bbtnDrukuj->isEnabled());
     pmKontrahenci->addSeparator();
     pmKontrahenci->addAction(QStringLiteral("Kopiuj do schowka"), this,
                              &TFrmKontrahenci::KopiujDoSchowkaClick);
@@ -207,6 +217,8 @@ void TFrmKontrahenci::polacz() {
     connect(bbtnPopraw, &QPushButton::clicked, this, &TFrmKontrahenci::PoprawClick);
     connect(bbtnPokaz, &QPushButton::clicked, this, &TFrmKontrahenci::PokazClick);
     connect(bbtnUsun, &QPushButton::clicked, this, &TFrmKontrahenci::UsunClick);
+    connect(bbtnEksportuj, &QPushButton::clicked, this, &TFrmKontrahenci::EksportujClick);
+    connect(bbtnDrukuj, &QPushButton::clicked, this, &TFrmKontrahenci::DrukujClick);
     connect(bbtnWybierz, &QPushButton::clicked, this, &QDialog::accept);
     connect(bbtnZamknij, &QPushButton::clicked, this, &QDialog::reject);
     connect(pnlSzukaj, &QPushButton::clicked, this, &TFrmKontrahenci::PokazPasekSzukania);
@@ -401,6 +413,66 @@ void TFrmKontrahenci::UsunClick() {
 void TFrmKontrahenci::KopiujDoSchowkaClick() {
     if (BiezacyKod() > 0)
         wykonaj([this] { kontekst_.pamiec.schowek = CzytajKontrahenta(apKontrahe); });
+}
+
+void TFrmKontrahenci::EksportujClick() {
+    wykonaj([this] {
+        PytaniaOkien pytania(this);
+        EksportujDoArkusza(apKontrahe, kontekst_.folderProgramu, kontekst_.pamiec.plikEksportu,
+                           pytania);
+        pokazBiezacy();
+    });
+}
+
+// The list walks the register as it is shown, then the register shows the row it showed.
+void TFrmKontrahenci::DrukujClick() {
+    if (!kontekst_.ustawienia || !kontekst_.drukarka)
+        return;
+    const Ustawienia& ustawienia = *kontekst_.ustawienia;
+    const QChar rodzaj = WybierzZestawienie(ustawienia.InneZestKontrah, this);
+    if (rodzaj == QLatin1Char('K')) {
+        DrukujKoperte();
+        return;
+    }
+    const QString wzor = WzorListyKontrahentow(rodzaj);
+    if (wzor.isEmpty())
+        return;
+    wykonaj([&] {
+        {
+            PowrotDoWiersza powrot(apKontrahe);
+            WierszeTabeli wiersze(apKontrahe);
+            DrukarkaQt drukarka(*kontekst_.drukarka);
+            DrukujZestawienie(ZnajdzPlik(kontekst_.folderProgramu, wzor), wiersze,
+                              ParametryListyKontrahentow(apKontrahe, ustawienia), ustawienia,
+                              drukarka);
+        }
+        pokazBiezacy();
+    });
+}
+
+// The envelope goes to the current contractor; its margins are the sender's, for this print
+// only, so the transfer margins stay.
+void TFrmKontrahenci::DrukujKoperte() {
+    if (BiezacyKod() <= 0)
+        return;
+    Ustawienia& ustawienia = *kontekst_.ustawienia;
+    wykonaj([&] {
+        const Kontrahent k = CzytajKontrahenta(apKontrahe);
+        ustawienia.Adresat[0] = k.NAZWA1;
+        ustawienia.Adresat[1] = k.NAZWA2;
+        ustawienia.Adresat[2] = k.ADRES;
+        ustawienia.Adresat[3].clear();
+        if (!UstawKoperte(ustawienia, kontekst_.drukarka, this))
+            return;
+        ParametryZestawienia parametry = ParametryListyKontrahentow(apKontrahe, ustawienia);
+        parametry.marginesGorny = ustawienia.NadGornyMarg;
+        parametry.marginesLewy = ustawienia.NadLewyMarg;
+        PowrotDoWiersza powrot(apKontrahe);
+        WierszeTabeli wiersze(apKontrahe);
+        DrukarkaQt drukarka(*kontekst_.drukarka);
+        DrukujZestawienie(ZnajdzPlik(kontekst_.folderProgramu, QStringLiteral("koperta.kop")),
+                          wiersze, parametry, ustawienia, drukarka);
+    });
 }
 
 void TFrmKontrahenci::PokazPasekSzukania() {

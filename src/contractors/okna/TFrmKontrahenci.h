@@ -3,10 +3,12 @@
 #include "contractors/PamiecKontrahentow.h"
 #include "contractors/SzybkieSzukanie.h"
 #include "dbf/Table.h"
+#include "przelew/Ustawienia.h"
 
 #include <QDialog>
 
 class QAction;
+class QPrinter;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -20,10 +22,13 @@ class ModelKontrahentow;
 
 // Where the register finds its table and keeps its layout, and what outlives its window.
 struct KontekstRejestru {
+    QString folderProgramu;
     QString folderKontrahentow;
     QString plikKonfiguracji;
     PamiecKontrahentow& pamiec;
     bool& sortujWgNazw;
+    Ustawienia* ustawienia; // lists and envelopes; none: "Drukuj" stays off
+    QPrinter* drukarka;
 };
 
 // The contractor register ("Kontrahenci") over its own handle of kontrah.dbf.
@@ -49,6 +54,9 @@ public:
     void PokazClick();
     void UsunClick();
     void KopiujDoSchowkaClick();
+    void EksportujClick();
+    void DrukujClick();
+    void DrukujKoperte();
     void PokazPasekSzukania();
 
     dbf::Table apKontrahe;

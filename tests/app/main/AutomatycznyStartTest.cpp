@@ -1,4 +1,8 @@
 // The program started unattended ("AUTO"), as a scheduler starts it: nothing may wait for a click.
+#include "platform/Cp1250.h"
+#include "przelew/tabele/Schemat.h"
+#include "support/CupsQueue.h"
+#include "support/Przelewy.h"
 #include "support/TempDir.h"
 
 #include <QProcess>
@@ -13,10 +17,13 @@ struct Przebieg {
     QString bledy;
 };
 
-Przebieg uruchomAutomatycznie(const QString& tryb, const QString& folder) {
+Przebieg uruchomAutomatycznie(const QString& tryb, const QString& folder,
+                              const QString& drukarka = {}) {
     QProcess program;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!drukarka.isEmpty())
+        srodowisko.insert(QStringLiteral("PRINTER"), drukarka);
     program.setProcessEnvironment(srodowisko);
     program.start(QStringLiteral(KW_PROGRAM_DIR "/kwitarka"),
                   {tryb, QStringLiteral("--dir"), folder});
@@ -57,6 +64,76 @@ TEST(AutomatycznyStart, AProblemGoesToStandardErrorAndFailsTheRun) {
         EXPECT_TRUE(w.bledy.contains(QLatin1Char('\n') + komunikat) ||
                     w.bledy.startsWith(komunikat))
             << w.bledy.toStdString();
+    }
+}
+
+// One line of a package file: a transfer that passes the checks, of the kind, marked or not.
+QByteArray liniaPaczki(const QString& platnik, const QString& rodzaj, bool zaznaczony) {
+    const std::map<std::string, QString> wartosci = {
+        {"NAZWAD1", platnik},
+        {"NAZWAW1", QStringLiteral("Odbiorca")},
+        {"KONTOD", test::KontoDluznika()},
+        {"KONTOW", test::KontoWierzyciela()},
+        {"KWOTA", QStringLiteral("12.50")},
+        {"TYTULEM1", QStringLiteral("Faktura 1")},
+        {"TYP_WYDRUK", rodzaj},
+        {"ZAZNACZONY", zaznaczony ? QStringLiteral("T") : QStringLiteral("F")},
+    };
+    QStringList pola;
+    for (const dbf::Field& kolumna : SchematPaczki().kolumny) {
+        const auto w = wartosci.find(kolumna.name);
+        pola << (w == wartosci.end() ? QString() : w->second);
+    }
+    return toCp1250(pola.join(QLatin1Char(','))) + "\r\n";
+}
+
+TEST(AutomatycznyStart, PrintsTheMarkedPackageRowsAndTellsWhatHappenedByItsExitStatus) {
+    if (!test::cupsQueueAvailable())
+        GTEST_SKIP() << "no test CUPS queue (scripts/test-services.sh)";
+    struct Przypadek {
+        const char* opis;
+        QByteArray paczka;
+        int kod;
+        std::vector<QString> zaznaczonePotem;
+        QString bledy; // a part of standard error
+    } przypadki[] = {
+        {"all printed",
+         liniaPaczki("Jan", "WZO", true) + liniaPaczki("Ewa", "wzo", false),
+         0,
+         {"F", "F"},
+         {}},
+        {"one skipped",
+         liniaPaczki("Jan", "WZO", true) + liniaPaczki("Ewa", "WZZ", true),
+         3,
+         {"F", "T"},
+         QStringLiteral("Przelew 2 (Ewa ----> Odbiorca) pominięty: brak wzoru ")},
+        {"nothing printable",
+         liniaPaczki("Ewa", "WZZ", true),
+         1,
+         {"T"},
+         QStringLiteral("Przelew 1 (Ewa ----> Odbiorca) pominięty")},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const test::TempProgramDir kopia;
+        kopia.write("paczka.txt", p.paczka);
+        kopia.write("CONFIG.INI", "[Parametry]\r\nSciezkaDoPaczki=" +
+                                      kopia.file("paczka.txt").toUtf8() + "\r\nWzorWydrukuWZO=" +
+                                      toCp1250(QStringLiteral("Przelew ogólny - 1 formularz.wzo")) +
+                                      "\r\nWzorWydrukuWZZ=brak.wzz\r\nOdznaczajWydrukowane=1\r\n");
+        const QStringList przed = test::capturedJobNames();
+        const Przebieg w = uruchomAutomatycznie("AUTO", kopia.path(), test::cupsQueueName());
+        EXPECT_EQ(w.kod, p.kod) << w.bledy.toStdString();
+        EXPECT_TRUE(w.bledy.contains(p.bledy)) << w.bledy.toStdString();
+        std::vector<QString> zaznaczone;
+        for (const test::Wiersz& wiersz : test::Wiersze(kopia.file("Dane"), "paczka2.dbf"))
+            zaznaczone.push_back(wiersz.at("ZAZNACZONY"));
+        EXPECT_EQ(zaznaczone, p.zaznaczonePotem);
+        if (p.kod != 1) {
+            EXPECT_TRUE(test::waitForCapturedJob(
+                [](const QString& tytul, const QByteArray&) { return tytul == "KWITARKA"; },
+                przed));
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -619,6 +620,23 @@ TEST_F(FrmMainTest, TheBatchButtonShowsTheBatchWindowInPlnAndRestoresTheCurrency
     EXPECT_EQ(modals.count(QStringLiteral("kw::TZbiorowkaFrm")), 1);
     EXPECT_EQ(walutaWOknie, QStringLiteral("PLN"));
     EXPECT_EQ(okno->cbWaluty->currentText(), QStringLiteral("EUR"));
+}
+
+TEST_F(FrmMainTest, APackageFileEnablesImportujWhileItsTransfersRemain) {
+    dir.write("przelewy.txt", "20240101\r\n20240102,\r\n20240103\r\n");
+    writeConfig("[Parametry]\nSciezkaDoPaczki=" + dir.file("przelewy.txt").toUtf8() + "\n");
+    const auto importuj = [](TFrmMain& okno) {
+        return okno.findChild<QPushButton*>(QStringLiteral("bbtnImportuj"))->isEnabled();
+    };
+    {
+        auto okno = start();
+        EXPECT_TRUE(importuj(*okno));
+        EXPECT_EQ(okno->apPaczka.Count(), 3u);
+        EXPECT_FALSE(QFile::exists(dir.file("przelewy.txt")));
+    }
+    auto okno = start();
+    EXPECT_TRUE(importuj(*okno));
+    EXPECT_EQ(okno->apPaczka.Count(), 3u);
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "contractors/okna/TFrmEditKontrahe.h"
 #include "contractors/okna/TFrmKontrahenci.h"
 #include "contractors/okna/TSzukajFrm.h"
+#include "contractors/okna/TfrmWyborZestKont.h"
 #include "platform/IniFile.h"
+#include "platform/Pomoc.h"
+#include "printing/okna/TfrmKoperta.h"
+#include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
 #include "support/ScriptedUi.h"
 
@@ -14,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -68,11 +73,15 @@ protected:
         return PokazKontrahentow(kontekst(), rodzaj, wybor);
     }
     KontekstRejestru kontekst() {
-        return {folder(), dir.filePath(QStringLiteral("CONFIG.INI")), pamiec, sortujWgNazw};
+        return {dir.path(), folder(),     dir.filePath(QStringLiteral("CONFIG.INI")),
+                pamiec,     sortujWgNazw, &ustawienia,
+                &drukarka};
     }
 
     PamiecKontrahentow pamiec;
     bool sortujWgNazw = false;
+    Ustawienia ustawienia;
+    QPrinter drukarka;
     ScriptedModals modals;
     ScriptedMessages boxes;
 
@@ -335,6 +344,98 @@ TEST_F(TFrmKontrahenciTest, MissingTableIsReportedAndChoosesNothing) {
     boxes.expectAny(QStringLiteral(" BŁĄD !"));
     EXPECT_EQ(PokazKontrahentow(kontekst(), QLatin1Char('D'), true), 0);
     EXPECT_EQ(modals.count(Rejestr), 0);
+}
+
+TEST_F(TFrmKontrahenciTest, EksportujWritesTheListedPayersAndOpensTheFile) {
+    dbf::Table::Create(NazwaLokalna(dir.path()), "expkont", SchematEksportuKontrahentow().kolumny);
+    const QString plik = dir.filePath(QStringLiteral("kontrahenci.dbf"));
+    QStringList otwarte;
+    const auto poprzednie = ZamienUruchamianie([&](const QString& program, const QStringList& a) {
+        otwarte << program + ' ' + a.join(' ');
+        return true;
+    });
+    boxes.expectAny(QStringLiteral("Eksport pliku kontrahentów"), Odpowiedz::Tak);
+    modals.onFile([&](const ZapytanieOPlik&) { return WyborPliku{plik, 0}; });
+    pokaz(QLatin1Char('D'), false, [](TFrmKontrahenci& r) {
+        r.bbtnEksportuj->click();
+        EXPECT_EQ(biezacy(r), QStringLiteral("Nowak"));
+        return static_cast<int>(QDialog::Rejected);
+    });
+    ZamienUruchamianie(poprzednie);
+    EXPECT_EQ(otwarte, QStringList{"xdg-open " + plik});
+    EXPECT_EQ(pamiec.plikEksportu, plik);
+    dbf::Table eksport;
+    eksport.Open(NazwaLokalna(dir.path()), "kontrahenci.dbf");
+    QStringList nazwy;
+    for (eksport.First(); !eksport.Eof(); eksport.Next())
+        nazwy << CzytajTekst(eksport, "NAZWA");
+    EXPECT_EQ(nazwy, (QStringList{"Nowak", "Kot", "kowalczyk"}));
+}
+
+// "Drukuj": the list kind dialog offers "Inne" only when the setting says so; the chosen list
+// walks the register as shown and leaves it on its row.
+TEST_F(TFrmKontrahenciTest, DrukujPrintsTheChosenListOfTheShownRows) {
+    for (const char* wzor : {"Kontrahp.zsk", "Kontraha.zsk", "Kontrahi.zsk"})
+        QFile::copy(QStringLiteral(KW_SOURCE_DIR "/dist/") + wzor, dir.filePath(wzor));
+    const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(pdf);
+    struct Przypadek {
+        bool inne;
+        const char* przycisk;
+        bool drukuje;
+    };
+    const Przypadek* p = nullptr;
+    modals.on(QStringLiteral("kw::TfrmWyborZestKont"), [&](QDialog& okno) {
+        auto& wybor = dynamic_cast<TfrmWyborZestKont&>(okno);
+        EXPECT_EQ(wybor.windowTitle(), QStringLiteral("Zestawienie kontrahentów"));
+        EXPECT_EQ(wybor.btnInne->isVisibleTo(&wybor), p->inne);
+        wybor.findChild<QPushButton*>(QString::fromLatin1(p->przycisk))->click();
+        return wybor.result();
+    });
+    const Przypadek przypadki[] = {{false, "btnAnuluj", false},
+                                   {false, "btnPelne", true},
+                                   {true, "btnInne", true},
+                                   {false, "btnAdresowe", true}};
+    for (const Przypadek& przypadek : przypadki) {
+        p = &przypadek;
+        SCOPED_TRACE(p->przycisk);
+        QFile::remove(pdf);
+        ustawienia.InneZestKontrah = p->inne;
+        pokaz(QLatin1Char('D'), false, [](TFrmKontrahenci& r) {
+            r.DBGrid1->setCurrentIndex(r.DBGrid1->model()->index(1, 0));
+            r.bbtnDrukuj->click();
+            EXPECT_EQ(biezacy(r), QStringLiteral("Kot"));
+            return static_cast<int>(QDialog::Rejected);
+        });
+        EXPECT_EQ(QFile::exists(pdf), p->drukuje);
+    }
+}
+
+TEST_F(TFrmKontrahenciTest, WydrukKopertyAddressesTheCurrentContractorWithTheSendersMargins) {
+    QFile::copy(QStringLiteral(KW_SOURCE_DIR "/dist/koperta.kop"), dir.filePath("koperta.kop"));
+    const QString pdf = dir.filePath(QStringLiteral("koperta.pdf"));
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(pdf);
+    ustawienia.MarginesLewy = 17;
+    ustawienia.NadLewyMarg = 9;
+    modals.on(QStringLiteral("kw::TfrmWyborZestKont"), [](QDialog& okno) {
+        dynamic_cast<TfrmWyborZestKont&>(okno).btnKoperta->click();
+        return okno.result();
+    });
+    modals.on(QStringLiteral("kw::TfrmKoperta"), [](QDialog& okno) {
+        auto& k = dynamic_cast<TfrmKoperta&>(okno);
+        EXPECT_EQ(k.edtAdresat[0]->text(), QStringLiteral("Nowak"));
+        k.BitBtn1->click();
+        return k.result();
+    });
+    pokaz(QLatin1Char('D'), false, [](TFrmKontrahenci& r) {
+        r.bbtnDrukuj->click();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(ustawienia.Adresat[0], QStringLiteral("Nowak"));
+    EXPECT_EQ(ustawienia.MarginesLewy, 17);
 }
 
 } // namespace
