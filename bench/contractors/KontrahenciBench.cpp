@@ -64,7 +64,8 @@ const QString& folder() {
 struct Rejestr {
     PamiecKontrahentow pamiec;
     bool wgNazw = true;
-    TFrmKontrahenci okno{{folder(), folder() + QStringLiteral("/CONFIG.INI"), pamiec, wgNazw}};
+    TFrmKontrahenci okno{{folder(), folder(), folder() + QStringLiteral("/CONFIG.INI"), pamiec,
+                          wgNazw, nullptr, nullptr}};
 };
 
 void BM_RegisterFirstPage(benchmark::State& state) {

@@ -1,4 +1,5 @@
 // Start-up maintenance on tables of a size a long-used installation reaches.
+#include "platform/Postep.h"
 #include "platform/Pytania.h"
 #include "przelew/tabele/FolderDanych.h"
 #include "przelew/tabele/KonwersjeHistorii.h"
@@ -76,7 +77,7 @@ void BM_Porzadkowanie(benchmark::State& state) {
         OtworzKontrahentow(kontrahenci, inst.foldery);
         OtworzHistorie(historia, inst.foldery);
         state.ResumeTiming();
-        Porzadkowanie(inst.foldery, {kontrahenci, historia}, tak);
+        Porzadkowanie(inst.foldery, {kontrahenci, historia}, tak, BezPostepu());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
