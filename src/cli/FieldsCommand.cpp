@@ -1,4 +1,5 @@
 // kwitarka-cli fields: every field code a template can print, with its value.
+#include "cli/ArgumentyPrzelewu.h"
 #include "cli/Command.h"
 #include "printing/PrzelewZArgumentow.h"
 #include "printing/WartoscPola.h"
@@ -8,12 +9,8 @@ namespace {
 
 int pola(const QStringList& argumenty) {
     const PrzelewZArgumentow p = CzytajArgumentyPrzelewu(argumenty);
-    if (!p.blad.isEmpty() || !p.pozostale.isEmpty()) {
-        err((p.blad.isEmpty() ? QStringLiteral("Nieznany argument: %1").arg(p.pozostale.first())
-                              : p.blad) +
-            QLatin1Char('\n'));
+    if (!argumentyPoprawne(p))
         return 2;
-    }
     for (const QString& kod : KodyPol()) {
         out(kod + QStringLiteral("=[") +
             WartoscPola(kod, p.konfiguracja.przelew, p.konfiguracja.ustawienia) +
