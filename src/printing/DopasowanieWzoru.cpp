@@ -1,6 +1,7 @@
 #include "printing/DopasowanieWzoru.h"
 
 #include "platform/Pytania.h"
+#include "printing/BladWzoru.h"
 #include "printing/PainterCanvas.h"
 #include "printing/PlikWzoru.h"
 #include "printing/tekst/WydrukTekstowy.h"
@@ -23,6 +24,7 @@ QString NazwaPola(const QString& kod) {
         {"Nazwa dłużnika", {"DN1", "DN2", "DNA", "DDA", "DNK", "DDK"}},
         {"Adres dłużnika", {"DAD", "DD2"}},
         {"Tytułem", {"TY1", "TY2", "TYT"}},
+        {"Kwota", {"KWO", "KWZ", "KWI"}},
     };
     for (const auto& [nazwa, kody] : pola) {
         if (kody.contains(kod))
@@ -65,6 +67,17 @@ void SprawdzRysunek(const QString& wzor, const ZrodloWydruku& zrodlo,
     RysujPrzelew(canvas, CzytajWzor(wzor), wzor, zrodlo, PolitykaWzoru::Wydruk(), zglos);
 }
 
+// A name cut on paper is the user's call; a cut amount would order a different payment.
+void OdrzucObcietaKwote(const std::vector<ObcietaTresc>& obciete) {
+    for (const ObcietaTresc& t : obciete) {
+        if (t.nazwa == QLatin1String("Kwota"))
+            throw BladWzoru(QStringLiteral("Kwota nie mieści się w polu kwoty tego formularza – "
+                                           "na formularzu byłoby: %1\r\nWybierz inny formularz "
+                                           "albo podziel przelew na mniejsze kwoty.")
+                                .arg(t.wydrukowane.join(QString())));
+    }
+}
+
 } // namespace
 
 std::vector<ObcietaTresc> ObcieteNazwyITytuly(const QString& wzor, const ZrodloWydruku& zrodlo) {
@@ -80,6 +93,7 @@ std::vector<ObcietaTresc> ObcieteNazwyITytuly(const QString& wzor, const ZrodloW
 bool PotwierdzObciecia(const QString& wzor, const ZrodloWydruku& zrodlo, const QString& pytanie,
                        Pytania& pytania) {
     const std::vector<ObcietaTresc> obciete = ObcieteNazwyITytuly(wzor, zrodlo);
+    OdrzucObcietaKwote(obciete);
     if (obciete.empty())
         return true;
     QString tekst =

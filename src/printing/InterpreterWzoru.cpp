@@ -41,6 +41,18 @@ Lamanie PodzielTresc(const QString& tekst, int kolumny, int wiersze, const QStri
     return PodzielNaZnaki(tekst, kolumny, wiersze);
 }
 
+// Asterisks only fill the boxes in front of an amount: where the amount needs those boxes
+// itself they give way, so no digit or grosz is cut for them.
+QString GwiazdkiUstepujaKwocie(const QString& pole, QString tekst, qsizetype miejsca) {
+    static const QStringList kodyKwoty{QStringLiteral("KWO"), QStringLiteral("KWZ"),
+                                       QStringLiteral("KWI")};
+    if (!kodyKwoty.contains(pole.trimmed().toUpper()))
+        return tekst;
+    while (tekst.size() > miejsca && tekst.startsWith(QLatin1Char('*')))
+        tekst.remove(0, 1);
+    return tekst;
+}
+
 } // namespace
 
 InterpreterWzoru::InterpreterWzoru(Canvas& canvas, const Ustawienia& ustawienia,
@@ -200,7 +212,9 @@ void InterpreterWzoru::Txt(const QStringList& pola) {
     UstawCzcionke(pola, 7, rozmiar);
     canvas_.ustawCzcionke(czcionka_);
     const QString pole = Pole(pola, 10);
-    const Lamanie lamanie = PodzielTresc(Tresc(pole), kolumny, wiersze, Pole(pola, 11));
+    const QString tekst =
+        GwiazdkiUstepujaKwocie(pole, Tresc(pole), qsizetype{kolumny} * qMax(wiersze, 0));
+    const Lamanie lamanie = PodzielTresc(tekst, kolumny, wiersze, Pole(pola, 11));
     RysujSiatke(lamanie.wiersze, QPoint(x, y), QPoint(krokX, krokY));
     if (zglosObciecie_ && !lamanie.calosc && !CzyLiteral(pole))
         zglosObciecie_({pole, lamanie.wiersze});

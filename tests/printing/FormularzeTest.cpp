@@ -1,3 +1,4 @@
+#include "printing/BladWzoru.h"
 #include "printing/DopasowanieWzoru.h"
 #include "printing/ObrazStrony.h"
 #include "printing/PlikWzoru.h"
@@ -7,6 +8,7 @@
 #include "printing/dialog/KontrolaWydruku.h"
 #include "przelew/zasady/NumerKonta.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TempDir.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -198,6 +200,55 @@ TEST(Formularze, WhatDoesNotFitIsShownBeforePrintingAndNoGoesBack) {
         QStringLiteral(KW_SOURCE_DIR "/dist/Przelew skrócony BR - 4 na stronie A4.wzo");
     test::ScriptedQuestions zadnych;
     EXPECT_TRUE(PotwierdzObciecia(skrocony, zrodlo, PytanieWydruku, zadnych));
+}
+
+// The largest amount the window takes reaches paper with every digit and its grosze, with
+// asterisks or without: asterisks give way where the amount needs their boxes.
+TEST(Formularze, TheLargestAmountPrintsWholeOnEveryForm) {
+    TTransfer t = PelnyPrzelew();
+    t.KWOTA = *Kwota::Parsuj(QStringLiteral("999999999999,99"));
+    const QDir dist(QStringLiteral(KW_SOURCE_DIR "/dist"));
+    for (const bool gwiazdki : {true, false}) {
+        for (const QFileInfo& f :
+             dist.entryInfoList({"*.wzo", "*.wzp", "*.wzz"}, QDir::Files, QDir::Name)) {
+            const QString wzor = f.absoluteFilePath();
+            Ustawienia u = UstawieniaPelne();
+            u.CzyDrukowacGwiadki = gwiazdki;
+            const ZrodloWydruku zrodlo{t, u, QString()};
+            for (const ObcietaTresc& o : ObcieteNazwyITytuly(wzor, zrodlo))
+                EXPECT_NE(o.nazwa, QStringLiteral("Kwota"))
+                    << f.fileName().toStdString() << ": " << o.wydrukowane.join("|").toStdString();
+            if (CzyWzorIglowy(wzor))
+                continue;
+            RecordingCanvas canvas(600, 600);
+            RysujPrzelew(canvas, CzytajWzor(wzor), wzor, zrodlo, PolitykaWzoru::Wydruk());
+            QString wydruk = canvas.teksty().join(QString());
+            wydruk.remove(QLatin1Char(' ')).remove(QChar(0x00a0));
+            EXPECT_TRUE(wydruk.contains(QStringLiteral("999999999999,99")))
+                << f.fileName().toStdString();
+        }
+    }
+}
+
+// A form whose amount boxes are too few for the amount is refused before anything is printed,
+// not asked about like a cut name.
+TEST(Formularze, AnAmountTheBoxesCannotHoldIsRefused) {
+    const test::TempProgramDir dir(false);
+    dir.write(QStringLiteral("waska kwota.wzo"), "TXT,100,100,104,0,10,1,COU,BOL,11,KWZ\r\n");
+    const QString wzor = dir.file(QStringLiteral("waska kwota.wzo"));
+    TTransfer t = PelnyPrzelew();
+    t.KWOTA = *Kwota::Parsuj(QStringLiteral("123456789,01"));
+    Ustawienia u = UstawieniaPelne();
+    const ZrodloWydruku zrodlo{t, u, QString()};
+    test::ScriptedQuestions zadnych;
+    try {
+        PotwierdzObciecia(wzor, zrodlo, PytanieWydruku, zadnych);
+        FAIL() << "a cut amount was let through";
+    } catch (const BladWzoru& e) {
+        EXPECT_EQ(e.tekst(), QStringLiteral("Kwota nie mieści się w polu kwoty tego formularza – "
+                                            "na formularzu byłoby: 123456789,\r\nWybierz inny "
+                                            "formularz albo podziel przelew na mniejsze kwoty."));
+    }
 }
 
 TEST(Formularze, DotMatrixFormsTellWhatTheirFieldsCut) {
