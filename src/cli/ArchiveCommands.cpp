@@ -11,15 +11,6 @@
 namespace kw::cli {
 namespace {
 
-constexpr int Zle = 1;
-constexpr int ZleUzycie = 2;
-
-int uzycie(const char* polecenie, const char* skladnia) {
-    err(QStringLiteral("Użycie: kwitarka-cli %1 %2\n")
-            .arg(QString::fromUtf8(polecenie), QString::fromUtf8(skladnia)));
-    return ZleUzycie;
-}
-
 int wykonaj(const std::function<QString()>& dzialanie) {
     try {
         out(dzialanie() + QLatin1Char('\n'));

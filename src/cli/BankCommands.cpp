@@ -9,15 +9,6 @@
 namespace kw::cli {
 namespace {
 
-constexpr int Zle = 1;
-constexpr int ZleUzycie = 2;
-
-int uzycie(const char* polecenie, const char* skladnia) {
-    err(QStringLiteral("Użycie: kwitarka-cli %1 %2\n")
-            .arg(QString::fromUtf8(polecenie), QString::fromUtf8(skladnia)));
-    return ZleUzycie;
-}
-
 int wynikSprawdzenia(bool poprawny) {
     return poprawny ? 0 : Zle;
 }

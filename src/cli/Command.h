@@ -32,6 +32,14 @@ const std::vector<Command>& commands();
 // The value after `option`, taken out of the arguments; nothing when it is missing.
 std::optional<QString> takeOption(QStringList& args, const QString& option);
 
+// Exit statuses every command shares besides 0.
+constexpr int Zle = 1;
+constexpr int ZleUzycie = 2;
+constexpr int WCzesci = 3; // done, but some items were skipped and named
+
+// "Użycie: kwitarka-cli POLECENIE SKŁADNIA" on stderr; returns ZleUzycie.
+int uzycie(const char* polecenie, const char* skladnia);
+
 // Prints UTF-8 text to stdout / stderr.
 void out(const QString& text);
 void err(const QString& text);

@@ -10,8 +10,6 @@
 namespace kw::cli {
 namespace {
 
-constexpr int Zle = 1;
-constexpr int ZleUzycie = 2;
 const QString Uzycie = QStringLiteral("Użycie: kwitarka-cli dbf info|dump|check|repair PLIK\n");
 
 void otworz(dbf::Table& tabela, const QString& sciezka) {

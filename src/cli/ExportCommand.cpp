@@ -15,21 +15,16 @@
 namespace kw::cli {
 namespace {
 
-constexpr int Zle = 1;
-constexpr int ZleUzycie = 2;
-constexpr int WCzesci = 3;
-
 const char* const Skladnia =
     "elixir|videotel ZBIORÓWKA --out PLIK | contractors --dir FOLDER_PROGRAMU --out PLIK.dbf";
 
-int uzycie() {
-    err(QStringLiteral("Użycie: kwitarka-cli export %1\n").arg(QString::fromUtf8(Skladnia)));
-    return ZleUzycie;
+int uzycieEksportu() {
+    return uzycie("export", Skladnia);
 }
 
 int eksportBankowy(FormatBankowy format, const QStringList& argumenty) {
     if (argumenty.size() != 3 || argumenty.at(1) != QStringLiteral("--out"))
-        return uzycie();
+        return uzycieEksportu();
     PytaniaBezOkien pytania;
     const WynikEksportu wynik =
         EksportujZbiorowke(argumenty.at(0), format, argumenty.at(2), pytania);
@@ -44,7 +39,7 @@ int eksportKontrahentow(const QStringList& argumenty) {
     const std::optional<QString> folder = takeOption(a, QStringLiteral("--dir"));
     const std::optional<QString> plik = takeOption(a, QStringLiteral("--out"));
     if (!folder || !plik || !a.isEmpty())
-        return uzycie();
+        return uzycieEksportu();
     try {
         dbf::Table rejestr;
         rejestr.Open(NazwaLokalna(UstalFoldery(*folder).kontrahenci),
@@ -69,12 +64,12 @@ int eksport(const QStringList& argumenty) {
         {QStringLiteral("elixir"), FormatBankowy::Elixir0},
         {QStringLiteral("videotel"), FormatBankowy::VideoTel}};
     if (argumenty.isEmpty())
-        return uzycie();
+        return uzycieEksportu();
     const QStringList reszta = argumenty.mid(1);
     if (argumenty.first() == QStringLiteral("contractors"))
         return eksportKontrahentow(reszta);
     const auto format = formaty.find(argumenty.first());
-    return format == formaty.end() ? uzycie() : eksportBankowy(format->second, reszta);
+    return format == formaty.end() ? uzycieEksportu() : eksportBankowy(format->second, reszta);
 }
 
 const Registration rejestracja("export", Skladnia, eksport);

@@ -12,8 +12,6 @@
 namespace kw::cli {
 namespace {
 
-constexpr int Zle = 1;
-constexpr int ZleUzycie = 2;
 const char* const Skladnia = "set|check --config CONFIG.INI  (hasło na standardowym wejściu)";
 
 QString hasloZWejscia() {

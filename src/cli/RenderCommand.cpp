@@ -15,8 +15,6 @@
 namespace kw::cli {
 namespace {
 
-constexpr int Zle = 1;
-constexpr int ZleUzycie = 2;
 const char* const Skladnia =
     "WZÓR --out PLIK.pdf|.png|.gif|PLIK (wzór igłowy) [--config CONFIG.INI] "
     "[--set POLE=WARTOŚĆ]...";

@@ -18,8 +18,6 @@
 namespace kw::cli {
 namespace {
 
-constexpr int Zle = 1;
-constexpr int ZleUzycie = 2;
 const char* const Skladnia = "WZÓR.zsk --dir FOLDER_PROGRAMU --out PLIK.pdf|.png";
 
 // Page n > 1 of an image goes beside the first: "lista.png" -> "lista_2.png".

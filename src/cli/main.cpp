@@ -50,6 +50,12 @@ void err(const QString& text) {
     std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stderr);
 }
 
+int uzycie(const char* polecenie, const char* skladnia) {
+    err(QStringLiteral("Użycie: kwitarka-cli %1 %2\n")
+            .arg(QString::fromUtf8(polecenie), QString::fromUtf8(skladnia)));
+    return ZleUzycie;
+}
+
 } // namespace kw::cli
 
 namespace {

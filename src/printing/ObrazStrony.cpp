@@ -27,8 +27,6 @@ int RozdzielczoscEkranu() {
     return ekran ? static_cast<int>(std::lround(ekran->logicalDotsPerInchY())) : 96;
 }
 
-} // namespace
-
 QImage CzystaStrona(QSize rozmiar) {
     QImage obraz(rozmiar, QImage::Format_RGB32);
     obraz.setDotsPerMeterX(KropekNaMetr);
@@ -37,12 +35,25 @@ QImage CzystaStrona(QSize rozmiar) {
     return obraz;
 }
 
-QSize RozmiarObrazuStrony(bool pionowo) {
-    return pionowo ? QSize(KrotszyBok, DluzszyBok) : QSize(DluzszyBok, KrotszyBok);
-}
+} // namespace
 
-PainterCanvas::Parametry ParametryObrazuStrony(QSize rozmiar) {
-    return {Rozdzielczosc, Rozdzielczosc, RozdzielczoscEkranu(), rozmiar, false};
+void RysujNaObrazachStron(bool pionowo, const OdbiorStrony& odbierz,
+                          const std::function<void(Canvas&)>& rysuj) {
+    const QSize rozmiar = pionowo ? QSize(KrotszyBok, DluzszyBok) : QSize(DluzszyBok, KrotszyBok);
+    QImage strona = CzystaStrona(rozmiar);
+    int numer = 1;
+    QPainter painter(&strona);
+    PainterCanvas canvas(
+        &painter, {Rozdzielczosc, Rozdzielczosc, RozdzielczoscEkranu(), rozmiar, false}, [&]() {
+            painter.end();
+            odbierz(strona, numer++);
+            strona.fill(Qt::white);
+            painter.begin(&strona);
+            return &painter;
+        });
+    rysuj(canvas);
+    painter.end();
+    odbierz(strona, numer);
 }
 
 void RysujObrazyStron(const QString& wzor, const ZrodloWydruku& zrodlo,
@@ -50,20 +61,9 @@ void RysujObrazyStron(const QString& wzor, const ZrodloWydruku& zrodlo,
     ZastosujMarginesyWzoru(zrodlo.plikKonfiguracji, wzor, zrodlo.ustawienia);
     const QStringList linie = CzytajWzor(wzor);
     SprobujWzor(linie, wzor, zrodlo);
-    const QSize rozmiar = RozmiarObrazuStrony(CzyWzorPionowy(linie, zrodlo.ustawienia));
-    QImage strona = CzystaStrona(rozmiar);
-    int numer = 1;
-    QPainter painter(&strona);
-    PainterCanvas canvas(&painter, ParametryObrazuStrony(rozmiar), [&]() {
-        painter.end();
-        odbierz(strona, numer++);
-        strona.fill(Qt::white);
-        painter.begin(&strona);
-        return &painter;
+    RysujNaObrazachStron(CzyWzorPionowy(linie, zrodlo.ustawienia), odbierz, [&](Canvas& canvas) {
+        RysujPrzelew(canvas, linie, wzor, zrodlo, PolitykaWzoru::Wydruk());
     });
-    RysujPrzelew(canvas, linie, wzor, zrodlo, PolitykaWzoru::Wydruk());
-    painter.end();
-    odbierz(strona, numer);
 }
 
 std::vector<QImage> RysujObrazyStron(const QString& wzor, const ZrodloWydruku& zrodlo) {

@@ -14,10 +14,10 @@ class Pytania;
 // Takes one finished page image; its pixels are drawn over by the next page once it returns.
 using OdbiorStrony = std::function<void(const QImage& strona, int numer)>;
 
-// A white page image at 100 pixels per inch, and how a canvas draws on it.
-QImage CzystaStrona(QSize rozmiar);
-QSize RozmiarObrazuStrony(bool pionowo);
-PainterCanvas::Parametry ParametryObrazuStrony(QSize rozmiar);
+// Page images, white, at 100 pixels per inch, handed to `odbierz` one at a time as `rysuj`
+// fills them, so that any number of pages needs the memory of one.
+void RysujNaObrazachStron(bool pionowo, const OdbiorStrony& odbierz,
+                          const std::function<void(Canvas&)>& rysuj);
 
 // Page images of the transfer: true colour on white, 1188 × 840 pixels in landscape and
 // 840 × 1188 in portrait, drawn at 100 pixels per inch, one at a time, so that a template of any
