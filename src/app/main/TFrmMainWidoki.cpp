@@ -1,6 +1,7 @@
 // Builds the controls of the main window: names, captions, limits and masks.
 #include "app/main/TFrmMain.h"
 
+#include "platform/okna/KlawiszPomocy.h"
 #include "platform/okna/TComboEdit.h"
 #include "przelew/okna/TRxCalcEdit.h"
 
@@ -325,6 +326,7 @@ void TFrmMain::zbudujWidoki() {
     polecenia->addWidget(sbDodaj);
     polecenia->addWidget(sbPrior);
     polecenia->addWidget(sbNext);
+    polecenia->addWidget(PrzyciskPomocy(srodowisko_.folderProgramu, this));
     polecenia->addWidget(BitBtn4);
     uklad->addLayout(polecenia);
 

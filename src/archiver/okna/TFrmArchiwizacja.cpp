@@ -5,6 +5,7 @@
 #include "archiver/PlikiDanych.h"
 #include "archiver/PoleceniaZip.h"
 #include "platform/KursorKlepsydry.h"
+#include "platform/okna/KlawiszPomocy.h"
 #include "platform/okna/OknoPostepu.h"
 #include "przelew/tabele/Foldery.h"
 
@@ -54,9 +55,13 @@ TFrmArchiwizacja::TFrmArchiwizacja(const OtoczenieArchiwum& otoczenie, QWidget* 
     zakladki->addTab(archiwizacja, QStringLiteral("Archiwizacja"));
     auto* bbtnZamknij = przycisk(QStringLiteral("bbtnZamknij"), QStringLiteral("&Zamknij"), this);
     connect(bbtnZamknij, &QPushButton::clicked, this, &QWidget::close);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(PrzyciskPomocy(otoczenie_.folderProgramu, this));
+    przyciski->addStretch();
+    przyciski->addWidget(bbtnZamknij);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(zakladki);
-    uklad->addWidget(bbtnZamknij, 0, Qt::AlignRight);
+    uklad->addLayout(przyciski);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

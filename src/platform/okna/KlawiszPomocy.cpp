@@ -26,4 +26,15 @@ void InstalujKlawiszPomocy(const QString& folderProgramu) {
     qApp->installEventFilter(new KlawiszPomocy(folderProgramu, qApp));
 }
 
+QPushButton* PrzyciskPomocy(const QString& folderProgramu, QWidget* rodzic) {
+    auto* przycisk = new QPushButton(QStringLiteral("Pomoc"), rodzic);
+    przycisk->setObjectName(QStringLiteral("bbtnPomoc"));
+    przycisk->setToolTip(QStringLiteral("Opis programu w przeglądarce (F1)"));
+    QObject::connect(przycisk, &QPushButton::clicked, przycisk, [folderProgramu, przycisk] {
+        PytaniaOkien pytania(przycisk->window());
+        OtworzPomoc(folderProgramu, pytania);
+    });
+    return przycisk;
+}
+
 } // namespace kw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPushButton>
 #include <QString>
 
 namespace kw {
@@ -19,5 +20,8 @@ private:
 
 // Installs F1 for the whole application, which owns the filter.
 void InstalujKlawiszPomocy(const QString& folderProgramu);
+
+// The "Pomoc" button of a window: the same page as F1, for those who reach for the mouse.
+QPushButton* PrzyciskPomocy(const QString& folderProgramu, QWidget* rodzic);
 
 } // namespace kw

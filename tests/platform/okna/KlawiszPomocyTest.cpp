@@ -50,6 +50,14 @@ TEST_F(KlawiszPomocyTest, F1InAnyWindowOpensTheHelpPage) {
     EXPECT_EQ(pole->text(), QStringLiteral("a"));
 }
 
+TEST_F(KlawiszPomocyTest, TheHelpButtonOpensTheSamePage) {
+    QDialog okno;
+    QPushButton* pomoc = PrzyciskPomocy(dir.path(), &okno);
+    EXPECT_EQ(pomoc->text(), QStringLiteral("Pomoc"));
+    pomoc->click();
+    EXPECT_EQ(otwarte, QStringList{dir.file("Kwitarka.html")});
+}
+
 TEST_F(KlawiszPomocyTest, HelpThatCannotOpenSaysSoInABox) {
     udane = false;
     test::ScriptedMessages komunikaty;
