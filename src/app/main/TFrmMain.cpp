@@ -167,7 +167,9 @@ void TFrmMain::bbtnUstawieniaClick() {
     if (!UstawieniaProgramu(ustawienia_, pytania_, this))
         return;
     ZastosujSplitPayment();
-    ZastosujUkladOgolny();
+    // The ZUS kind shows the general panel at the left edge; only the general kind moves it.
+    if (rbOgolny->isChecked())
+        ZastosujUkladOgolny();
 }
 
 void TFrmMain::FormShow() {

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -307,6 +309,38 @@ TEST_F(FrmMainTest, SplitPaymentSettingEnablesFieldsAndRenamesTheAmount) {
     okno->ZastosujSplitPayment();
     EXPECT_EQ(okno->lblKwota->text(), QStringLiteral("Kw.brutto"));
     EXPECT_TRUE(okno->edtSplitNIP->isEnabled());
+}
+
+// OK in the settings re-applies the split payment at once and moves the general panel only
+// while the general kind is on screen; Cancel changes nothing.
+TEST_F(FrmMainTest, SettingsApplyToTheWindowOnOkOnly) {
+    auto okno = start();
+    okno->show();
+    struct Case {
+        QRadioButton* TFrmMain::*radio;
+        int odpowiedz;
+        bool split;
+        int ogolnyLeft;
+    } cases[] = {
+        {&TFrmMain::rbOgolny, QDialog::Rejected, false, 327},
+        {&TFrmMain::rbZUS, QDialog::Accepted, true, 8},
+        {&TFrmMain::rbOgolny, QDialog::Accepted, true, 120},
+    };
+    for (const Case& c : cases) {
+        (okno.get()->*c.radio)->click();
+        test::ScriptedModals modals;
+        modals.on(QStringLiteral("kw::TfrmUstawienia"), [&](QDialog& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("cbSplitPayment"))->setChecked(true);
+            d.findChild<QSpinBox*>(QStringLiteral("rxseTytulOgolnyLeft"))->setValue(120);
+            return c.odpowiedz;
+        });
+        okno->bbtnUstawienia->click();
+        EXPECT_EQ(modals.count(QStringLiteral("kw::TfrmUstawienia")), 1);
+        EXPECT_EQ(okno->lblKwota->text(),
+                  c.split ? QStringLiteral("Kw.brutto") : QStringLiteral("Kwota"));
+        EXPECT_EQ(okno->edtSplitNIP->isEnabled(), c.split);
+        EXPECT_EQ(okno->gbOgolny->x(), c.ogolnyLeft);
+    }
 }
 
 TEST_F(FrmMainTest, DateChangeSetsTheDeclarationMonth) {
