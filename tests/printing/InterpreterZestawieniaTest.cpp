@@ -2,6 +2,7 @@
 #include "printing/DrukarkaPdf.h"
 #include "printing/DrukujZestawienie.h"
 #include "printing/RecordingCanvas.h"
+#include "printing/WierszeZPostepem.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -256,6 +257,39 @@ TEST(InterpreterZestawienia, WrongNumberIsFoundBeforeAnythingIsPrinted) {
                                             "8: \"6x0\" nie jest liczbą całkowitą."));
     }
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+struct ZapisPostepu : Postep {
+    std::vector<std::tuple<QString, int, int>> kroki;
+    void Krok(const QString& opis, int wykonano, int razem) override {
+        kroki.emplace_back(opis, wykonano, razem);
+    }
+    bool Przerwano() override { return false; }
+};
+
+// A long list tells how far it got every fifty rows; with a known total the bar fills.
+TEST(WierszeZPostepem, ReportEveryFiftyRows) {
+    Lista lista;
+    lista.wiersze.assign(120, {QStringLiteral("A"), QStringLiteral("1")});
+    const struct {
+        int razem;
+        std::vector<std::tuple<QString, int, int>> kroki;
+    } cases[] = {
+        {0,
+         {{"Drukowanie – wierszy: 0", 0, 0},
+          {"Drukowanie – wierszy: 50", 0, 0},
+          {"Drukowanie – wierszy: 100", 0, 0}}},
+        {120, {{"Drukowanie", 0, 120}, {"Drukowanie", 50, 120}, {"Drukowanie", 100, 120}}},
+    };
+    for (const auto& c : cases) {
+        ZapisPostepu postep;
+        WierszeZPostepem wiersze(lista, postep, QStringLiteral("Drukowanie"), c.razem);
+        int n = 0;
+        for (wiersze.NaPoczatek(); !wiersze.ZaKoncem(); wiersze.Nastepny())
+            ++n;
+        EXPECT_EQ(n, 120);
+        EXPECT_EQ(postep.kroki, c.kroki) << c.razem;
+    }
 }
 
 } // namespace

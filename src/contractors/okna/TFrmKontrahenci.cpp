@@ -13,10 +13,12 @@
 #include "platform/Paths.h"
 #include "platform/okna/MessageBox.h"
 #include "platform/okna/ModalRunner.h"
+#include "platform/okna/OknoPostepu.h"
 #include "platform/okna/PrzechowalniaKolumn.h"
 #include "platform/okna/PytaniaOkien.h"
 #include "printing/DrukujZestawienie.h"
 #include "printing/WierszeTabeli.h"
+#include "printing/WierszeZPostepem.h"
 #include "printing/okna/DrukarkaQt.h"
 #include "printing/okna/TfrmKoperta.h"
 #include "przelew/tabele/Schemat.h"
@@ -440,7 +442,10 @@ void TFrmKontrahenci::DrukujClick() {
     wykonaj([&] {
         {
             PowrotDoWiersza powrot(apKontrahe);
-            WierszeTabeli wiersze(apKontrahe);
+            WierszeTabeli tabela(apKontrahe);
+            OknoPostepu okno(QStringLiteral("Zestawienie kontrahentów"), this,
+                             Przerywanie::Niemozliwe);
+            WierszeZPostepem wiersze(tabela, okno, QStringLiteral("Drukowanie zestawienia"));
             DrukarkaQt drukarka(*kontekst_.drukarka);
             DrukujZestawienie(ZnajdzPlik(kontekst_.folderProgramu, wzor), wiersze,
                               ParametryListyKontrahentow(apKontrahe, ustawienia), ustawienia,
