@@ -4,6 +4,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/WierszeZPostepem.h"
 #include "support/TempDir.h"
+#include "support/ZapisPostepu.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -259,14 +260,6 @@ TEST(InterpreterZestawienia, WrongNumberIsFoundBeforeAnythingIsPrinted) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-struct ZapisPostepu : Postep {
-    std::vector<std::tuple<QString, int, int>> kroki;
-    void Krok(const QString& opis, int wykonano, int razem) override {
-        kroki.emplace_back(opis, wykonano, razem);
-    }
-    bool Przerwano() override { return false; }
-};
-
 // A long list tells how far it got every fifty rows; with a known total the bar fills.
 TEST(WierszeZPostepem, ReportEveryFiftyRows) {
     Lista lista;
@@ -282,7 +275,7 @@ TEST(WierszeZPostepem, ReportEveryFiftyRows) {
         {120, {{"Drukowanie", 0, 120}, {"Drukowanie", 50, 120}, {"Drukowanie", 100, 120}}},
     };
     for (const auto& c : cases) {
-        ZapisPostepu postep;
+        test::ZapisPostepu postep;
         WierszeZPostepem wiersze(lista, postep, QStringLiteral("Drukowanie"), c.razem);
         int n = 0;
         for (wiersze.NaPoczatek(); !wiersze.ZaKoncem(); wiersze.Nastepny())

@@ -8,17 +8,19 @@
 namespace kw {
 
 void TFrmMain::przygotujTabele() {
+    // An automatic run shows no window, not even progress; a half-converted table is no use,
+    // so conversions cannot be stopped.
+    OknoPostepu okno(QStringLiteral("Konwersja danych"), this, Przerywanie::Niemozliwe);
+    Postep& postep = srodowisko_.TrybAutomatyczny() ? BezPostepu() : okno;
     PrzygotujFolderDanych(foldery_);
     UsunPrzestarzalePliki(foldery_);
-    KonwertujStareUklady(foldery_, pytania_);
+    KonwertujStareUklady(foldery_, pytania_, postep);
     try {
         OtworzKontrahentow(apKontrahe, foldery_);
     } catch (const dbf::Error& e) {
         pytania_.Blad(e);
     }
-    // An automatic run shows no window, not even progress.
-    OknoPostepu okno(QStringLiteral("Konwersja danych"), this, Przerywanie::Niemozliwe);
-    KonwersjaCudzyslowow(foldery_, pytania_, srodowisko_.TrybAutomatyczny() ? BezPostepu() : okno);
+    KonwersjaCudzyslowow(foldery_, pytania_, postep);
     try {
         OtworzHistorie(apHistOper, foldery_);
     } catch (const dbf::Error& e) {

@@ -32,7 +32,7 @@ void usunStareWzoryZUS(const QString& folderProgramu) {
 
 } // namespace
 
-void KonwersjaHistoriiD(const Foldery& foldery, Pytania& pytania) {
+void KonwersjaHistoriiD(const Foldery& foldery, Pytania& pytania, Postep& postep) {
     if (!historiaKrotszaNiz(foldery, 29))
         return;
     PokazModyfikacjeDanych(
@@ -48,24 +48,24 @@ void KonwersjaHistoriiD(const Foldery& foldery, Pytania& pytania) {
                       {},
                       QStringLiteral("Bład konwersji pliku Zbiorowk.dbf"),
                       QStringLiteral("Konwersja zbioru Zbiorówki przebiegła niepomyślnie !")}},
-                    pytania);
+                    pytania, postep);
     PrzebudujTabele(
         foldery,
         {{foldery.dane, PlikTabeli::Paczka, QStringLiteral("paczka_.dbf"),
           SchematPaczki().plikWzorcowy, QStringLiteral("Bład konwersji pliku Paczka2.dbf"),
           QStringLiteral("Konwersja zbioru Paczka2.dbf przebiegła niepomyślnie !")}},
-        pytania);
+        pytania, postep);
     usunStareWzoryZUS(foldery.program);
 }
 
-void KonwersjaHistoriiE(const Foldery& foldery, Pytania& pytania) {
+void KonwersjaHistoriiE(const Foldery& foldery, Pytania& pytania, Postep& postep) {
     if (!historiaKrotszaNiz(foldery, 30))
         return;
     PokazModyfikacjeDanych(pytania,
                            QStringLiteral("Modyfikacja zbioru historii. Prosimy o cierpliwość, "
                                           "operacja może potrwać nawet kilka minut"));
     KursorKlepsydry klepsydra;
-    PrzebudujTabele(foldery, {przebudowaHistorii(foldery)}, pytania);
+    PrzebudujTabele(foldery, {przebudowaHistorii(foldery)}, pytania, postep);
 }
 
 } // namespace kw

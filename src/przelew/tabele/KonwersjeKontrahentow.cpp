@@ -76,10 +76,11 @@ bool ukladPrzedB(const dbf::Schema& uklad) {
     return uklad.size() < 21 || szerokosc(uklad, "NIP") == 10;
 }
 
-void przepiszPoA(const Foldery& foldery, const dbf::Schema& uklad, Pytania& pytania) {
+void przepiszPoA(const Foldery& foldery, const dbf::Schema& uklad, Pytania& pytania,
+                 Postep& postep) {
     const bool historiaNaBoku = przeniesHistorie(foldery, pytania);
     // Runs the data folder set-up, which gives the new contractor and history tables.
-    PrzebudujTabele(foldery, {przebudowaZbiorowki(foldery)}, pytania);
+    PrzebudujTabele(foldery, {przebudowaZbiorowki(foldery)}, pytania, postep);
 
     PrzepisanieWgPozycji kontrahenci = przepisanieKontrahentow(foldery);
     kontrahenci.odKolumny = 1;
@@ -89,7 +90,7 @@ void przepiszPoA(const Foldery& foldery, const dbf::Schema& uklad, Pytania& pyta
     };
     int kod = PierwszyKodPrzeniesiony;
     kontrahenci.uzupelnijWiersz = [&kod](dbf::Table& t) { t.SetNumber("KOD", kod++); };
-    PrzepiszWgPozycji(kontrahenci, pytania);
+    PrzepiszWgPozycji(kontrahenci, pytania, postep);
 
     if (historiaNaBoku)
         PrzepiszWgPozycji({foldery.dane,
@@ -99,14 +100,15 @@ void przepiszPoA(const Foldery& foldery, const dbf::Schema& uklad, Pytania& pyta
                            {},
                            {},
                            BladKonwersji::Historia},
-                          pytania);
+                          pytania, postep);
 }
 
-void przepiszPoB(const Foldery& foldery, const dbf::Schema& uklad, Pytania& pytania) {
+void przepiszPoB(const Foldery& foldery, const dbf::Schema& uklad, Pytania& pytania,
+                 Postep& postep) {
     PrzygotujFolderDanych(foldery);
     PrzepisanieWgPozycji kontrahenci = przepisanieKontrahentow(foldery);
     kontrahenci.przygotujCel = [](dbf::Table& t) { t.Zap(); };
-    PrzepiszWgPozycji(kontrahenci, pytania);
+    PrzepiszWgPozycji(kontrahenci, pytania, postep);
 
     if (szerokosc(uklad, "NIP") != 10)
         return;
@@ -118,32 +120,33 @@ void przepiszPoB(const Foldery& foldery, const dbf::Schema& uklad, Pytania& pyta
                       {},
                       {},
                       QStringLiteral("Konwersja HISTORII OPERACJI przebiegła niepomyślnie !")}},
-                    pytania);
+                    pytania, postep);
 }
 
 // Steps A and B move the old contractor table aside and copy it back by column position.
-void przepiszStarychKontrahentow(const Foldery& foldery, Pytania& pytania,
+void przepiszStarychKontrahentow(const Foldery& foldery, Pytania& pytania, Postep& postep,
                                  bool (*stary)(const dbf::Schema&),
-                                 void (*przepisz)(const Foldery&, const dbf::Schema&, Pytania&)) {
+                                 void (*przepisz)(const Foldery&, const dbf::Schema&, Pytania&,
+                                                  Postep&)) {
     const auto uklad = UkladTabeli(foldery.kontrahenci, PlikTabeli::Kontrahenci);
     if (!uklad || !stary(*uklad))
         return;
     KursorKlepsydry klepsydra;
     if (przeniesKontrahentow(foldery, pytania))
-        przepisz(foldery, *uklad, pytania);
+        przepisz(foldery, *uklad, pytania, postep);
 }
 
 } // namespace
 
-void KonwersjaKontrahentowA(const Foldery& foldery, Pytania& pytania) {
-    przepiszStarychKontrahentow(foldery, pytania, ukladPrzedA, przepiszPoA);
+void KonwersjaKontrahentowA(const Foldery& foldery, Pytania& pytania, Postep& postep) {
+    przepiszStarychKontrahentow(foldery, pytania, postep, ukladPrzedA, przepiszPoA);
 }
 
-void KonwersjaKontrahentowB(const Foldery& foldery, Pytania& pytania) {
-    przepiszStarychKontrahentow(foldery, pytania, ukladPrzedB, przepiszPoB);
+void KonwersjaKontrahentowB(const Foldery& foldery, Pytania& pytania, Postep& postep) {
+    przepiszStarychKontrahentow(foldery, pytania, postep, ukladPrzedB, przepiszPoB);
 }
 
-void KonwersjaKontrahentowC(const Foldery& foldery, Pytania& pytania) {
+void KonwersjaKontrahentowC(const Foldery& foldery, Pytania& pytania, Postep& postep) {
     const auto uklad = UkladTabeli(foldery.kontrahenci, PlikTabeli::Kontrahenci);
     if (!uklad || uklad->size() >= 25)
         return;
@@ -156,7 +159,7 @@ void KonwersjaKontrahentowC(const Foldery& foldery, Pytania& pytania) {
                       {},
                       BladKonwersji::Kontrahenci,
                       true}},
-                    pytania);
+                    pytania, postep);
 }
 
 } // namespace kw

@@ -11,7 +11,7 @@ namespace kw {
 namespace {
 
 // Adding the FEP row asks nothing.
-void DodajKontoFEPBezPytan(const Foldery& foldery, Pytania&) {
+void DodajKontoFEPBezPytan(const Foldery& foldery, Pytania&, Postep&) {
     DodajKontoFEP(foldery);
 }
 
@@ -22,12 +22,12 @@ void UsunPrzestarzalePliki(const Foldery& foldery) {
     UsunPlik(foldery.dane, QStringLiteral("histoper.cdx"));
 }
 
-void KonwertujStareUklady(const Foldery& foldery, Pytania& pytania) {
-    using Krok = void (*)(const Foldery&, Pytania&);
+void KonwertujStareUklady(const Foldery& foldery, Pytania& pytania, Postep& postep) {
+    using Krok = void (*)(const Foldery&, Pytania&, Postep&);
     for (Krok krok : {KonwersjaKontrahentowA, KonwersjaKontrahentowB, KonwersjaKontrahentowC,
                       KonwersjaHistoriiD, DodajKontoFEPBezPytan, KonwersjaHistoriiE}) {
         try {
-            krok(foldery, pytania);
+            krok(foldery, pytania, postep);
         } catch (const dbf::Error& blad) {
             pytania.Blad(blad);
         }

@@ -47,14 +47,15 @@ bool PrzywrocZBoku(const QString& folder, const QString& plik, const QString& bo
 }
 
 std::vector<OdrzuconyWiersz> DolaczWiersze(const QString& folder, const QString& plik,
-                                           const QString& zrodlo, bool oproznij) {
+                                           const QString& zrodlo, bool oproznij, Postep& postep) {
     dbf::Table tabela;
     OtworzTabele(tabela, folder, plik, {.exclusive = true});
     if (oproznij)
         tabela.Zap();
     dbf::Table stara;
     OtworzTabele(stara, folder, zrodlo, {.exclusive = true, .readOnly = true});
-    return PrzeniesWiersze(stara, tabela, KolumnyWgNazw(tabela.Fields(), stara.Fields()));
+    return PrzeniesWiersze(stara, tabela, KolumnyWgNazw(tabela.Fields(), stara.Fields()), {},
+                           postep);
 }
 
 } // namespace kw

@@ -21,6 +21,7 @@ bool PrzywrocZBoku(const QString& folder, const QString& plik, const QString& bo
 // Appends every row of the table `zrodlo` (columns matched by name), after dropping the
 // table's own rows when asked; returns the rows the table cannot hold (PrzeniesWiersze).
 std::vector<OdrzuconyWiersz> DolaczWiersze(const QString& folder, const QString& plik,
-                                           const QString& zrodlo, bool oproznij = false);
+                                           const QString& zrodlo, bool oproznij = false,
+                                           Postep& postep = BezPostepu());
 
 } // namespace kw

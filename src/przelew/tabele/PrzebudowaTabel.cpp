@@ -18,19 +18,22 @@ bool przeniesNaBok(const PrzebudowaTabeli& t, Pytania& pytania) {
     return false;
 }
 
-void oddajWiersze(const Foldery& foldery, const PrzebudowaTabeli& t, Pytania& pytania) {
+void oddajWiersze(const Foldery& foldery, const PrzebudowaTabeli& t, Pytania& pytania,
+                  Postep& postep) {
     if (!t.wzorzec.isEmpty() && !PlikIstnieje(t.folder, t.plik))
         KopiujPlik(ZnajdzPlik(foldery.program, t.wzorzec), ZnajdzPlik(t.folder, t.plik));
     OddajWiersze(
         {t.folder, t.plik, t.boczny, t.bladDolaczenia},
-        [&t] { return DolaczWiersze(t.folder, t.plik, t.boczny, t.oproznijPrzedDolaczeniem); },
+        [&t, &postep] {
+            return DolaczWiersze(t.folder, t.plik, t.boczny, t.oproznijPrzedDolaczeniem, postep);
+        },
         pytania);
 }
 
 } // namespace
 
 void PrzebudujTabele(const Foldery& foldery, const std::vector<PrzebudowaTabeli>& tabele,
-                     Pytania& pytania) {
+                     Pytania& pytania, Postep& postep) {
     std::vector<const PrzebudowaTabeli*> przeniesione;
     for (const PrzebudowaTabeli& t : tabele) {
         if (PlikIstnieje(t.folder, t.plik) && przeniesNaBok(t, pytania))
@@ -38,7 +41,7 @@ void PrzebudujTabele(const Foldery& foldery, const std::vector<PrzebudowaTabeli>
     }
     PrzygotujFolderDanych(foldery);
     for (const PrzebudowaTabeli* t : przeniesione)
-        oddajWiersze(foldery, *t, pytania);
+        oddajWiersze(foldery, *t, pytania, postep);
 }
 
 } // namespace kw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Postep.h"
 #include "przelew/tabele/Foldery.h"
 
 #include <QString>
@@ -25,6 +26,6 @@ struct PrzebudowaTabeli {
 // the others from their blanks and appends the old rows (OddajWiersze). A table that cannot be
 // moved aside keeps its data untouched.
 void PrzebudujTabele(const Foldery& foldery, const std::vector<PrzebudowaTabeli>& tabele,
-                     Pytania& pytania);
+                     Pytania& pytania, Postep& postep = BezPostepu());
 
 } // namespace kw

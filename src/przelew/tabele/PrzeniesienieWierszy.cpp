@@ -2,11 +2,15 @@
 
 #include "przelew/tabele/TabelaQt.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 
 namespace kw {
 namespace {
+
+constexpr int WierszyNaKrok = 500;
 
 bool takaSamaNazwa(const std::string& a, const std::string& b) {
     return dbf::Upper(a) == dbf::Upper(b);
@@ -50,9 +54,17 @@ ParyKolumn KolumnyWgPozycji(const dbf::Schema& nowy, const dbf::Schema& stary, i
 
 std::vector<OdrzuconyWiersz> PrzeniesWiersze(dbf::Table& stary, dbf::Table& nowy,
                                              const ParyKolumn& kolumny,
-                                             const std::function<void(dbf::Table&)>& uzupelnij) {
+                                             const std::function<void(dbf::Table&)>& uzupelnij,
+                                             Postep& postep) {
     std::vector<OdrzuconyWiersz> odrzucone;
-    for (stary.First(); !stary.Eof(); stary.Next()) {
+    const QString opis =
+        QStringLiteral("Przepisywanie %1")
+            .arg(QFileInfo(QFile::decodeName(QByteArray::fromStdString(nowy.Path()))).fileName());
+    const int razem = static_cast<int>(stary.GetRecCount());
+    int wiersz = 0;
+    for (stary.First(); !stary.Eof(); stary.Next(), ++wiersz) {
+        if (wiersz % WierszyNaKrok == 0)
+            postep.Krok(opis, wiersz, razem);
         nowy.Append();
         if (auto odrzucony = wypelnijWiersz(stary, nowy, kolumny)) {
             nowy.Cancel();
@@ -64,6 +76,7 @@ std::vector<OdrzuconyWiersz> PrzeniesWiersze(dbf::Table& stary, dbf::Table& nowy
         nowy.Post();
     }
     nowy.Commit();
+    postep.Krok(opis, razem, razem);
     return odrzucone;
 }
 

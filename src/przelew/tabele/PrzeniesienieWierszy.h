@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbf/Table.h"
+#include "platform/Postep.h"
 
 #include <QString>
 #include <cstdint>
@@ -27,9 +28,11 @@ ParyKolumn KolumnyWgPozycji(const dbf::Schema& nowy, const dbf::Schema& stary, i
 
 // Appends every row of `stary` to `nowy` as text, one row at a time: a row with a value the new
 // column refuses is left out and returned, the others are kept. `uzupelnijWiersz` completes
-// each row before it is written. A failure of a table as a whole throws dbf::Error.
+// each row before it is written. A failure of a table as a whole throws dbf::Error. Tells
+// `postep` how far it got; a half-copied table is no use, so it does not stop.
 std::vector<OdrzuconyWiersz>
 PrzeniesWiersze(dbf::Table& stary, dbf::Table& nowy, const ParyKolumn& kolumny,
-                const std::function<void(dbf::Table&)>& uzupelnijWiersz = {});
+                const std::function<void(dbf::Table&)>& uzupelnijWiersz = {},
+                Postep& postep = BezPostepu());
 
 } // namespace kw

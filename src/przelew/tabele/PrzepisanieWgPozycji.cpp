@@ -6,7 +6,7 @@
 namespace kw {
 namespace {
 
-std::vector<OdrzuconyWiersz> przepiszWszystkie(const PrzepisanieWgPozycji& p) {
+std::vector<OdrzuconyWiersz> przepiszWszystkie(const PrzepisanieWgPozycji& p, Postep& postep) {
     dbf::Table cel;
     OtworzTabele(cel, p.folder, p.plik, {.exclusive = true});
     if (p.przygotujCel)
@@ -15,14 +15,15 @@ std::vector<OdrzuconyWiersz> przepiszWszystkie(const PrzepisanieWgPozycji& p) {
     OtworzTabele(zrodlo, p.folder, p.boczny, {.exclusive = true, .readOnly = true});
     return PrzeniesWiersze(zrodlo, cel,
                            KolumnyWgPozycji(cel.Fields(), zrodlo.Fields(), p.odKolumny),
-                           p.uzupelnijWiersz);
+                           p.uzupelnijWiersz, postep);
 }
 
 } // namespace
 
-void PrzepiszWgPozycji(const PrzepisanieWgPozycji& p, Pytania& pytania) {
+void PrzepiszWgPozycji(const PrzepisanieWgPozycji& p, Pytania& pytania, Postep& postep) {
     OddajWiersze(
-        {p.folder, p.plik, p.boczny, p.blad}, [&p] { return przepiszWszystkie(p); }, pytania);
+        {p.folder, p.plik, p.boczny, p.blad}, [&] { return przepiszWszystkie(p, postep); },
+        pytania);
 }
 
 } // namespace kw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbf/Table.h"
+#include "platform/Postep.h"
 
 #include <QString>
 #include <functional>
@@ -22,6 +23,7 @@ struct PrzepisanieWgPozycji {
 
 // Copies every row of the moved-aside table into the new one as text, old column i to new
 // column i, and settles the moved-aside file (OddajWiersze).
-void PrzepiszWgPozycji(const PrzepisanieWgPozycji& p, Pytania& pytania);
+void PrzepiszWgPozycji(const PrzepisanieWgPozycji& p, Pytania& pytania,
+                       Postep& postep = BezPostepu());
 
 } // namespace kw

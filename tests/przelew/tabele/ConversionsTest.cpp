@@ -9,6 +9,7 @@
 #include "przelew/tabele/KonwersjeUkladow.h"
 #include "przelew/tabele/Schemat.h"
 #include "support/ScriptedQuestions.h"
+#include "support/ZapisPostepu.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,9 +173,14 @@ TEST_F(Conversions, TwentyFourColumnsRunStepCOnlyAndKeepCodes) {
     test::ScriptedQuestions boxes;
     ZapiszLinie(p.folders().kontrahenci + QStringLiteral("/dodanoFEP.txt"), {QStringLiteral("x")});
     writeContractors(olderLayout(contractors(), 24), OldContractors);
+    test::ZapisPostepu postep;
 
-    KonwertujStareUklady(p.folders(), boxes);
+    KonwertujStareUklady(p.folders(), boxes, postep);
 
+    // The copy back tells where it starts and that it ended.
+    EXPECT_EQ(postep.kroki, (std::vector<std::tuple<QString, int, int>>{
+                                {QStringLiteral("Przepisywanie kontrah.dbf"), 0, 2},
+                                {QStringLiteral("Przepisywanie kontrah.dbf"), 2, 2}}));
     const auto rows = contractorRows();
     EXPECT_EQ(column(rows, "KOD"), QStringList({"77", "78"}));
     EXPECT_EQ(rows.at(0).at("NAZWA2"), QStringLiteral("Spółka z o.o."));
@@ -312,7 +318,7 @@ TEST_F(Conversions, StepEAddsTheLastColumn) {
     ScriptedQuestions boxes;
     boxes.expect(WarningE, Modyfikacja);
 
-    KonwertujStareUklady(p.folders(), boxes);
+    KonwertujStareUklady(p.folders(), boxes, BezPostepu());
 
     EXPECT_EQ(fieldsOf(p.data(), PlikTabeli::Historia), transfers());
     EXPECT_EQ(column(readRows(p.data(), PlikTabeli::Historia), "DATA"),
@@ -426,7 +432,7 @@ TEST_F(Conversions, FepRowIsAddedOnceAfterTheHighestCode) {
 
 TEST_F(Conversions, CurrentTablesNeedNothingButTheFepMarker) {
     test::ScriptedQuestions boxes;
-    KonwertujStareUklady(p.folders(), boxes);
+    KonwertujStareUklady(p.folders(), boxes, BezPostepu());
 
     EXPECT_EQ(contractorRows().size(), KontaZUS().size());
     EXPECT_TRUE(exists(QStringLiteral("dodanoFEP.txt")));
