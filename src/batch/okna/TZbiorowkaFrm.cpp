@@ -85,13 +85,18 @@ void TZbiorowkaFrm::zbuduj() {
     Wyczysc = akcja("Wyczysc", QStringLiteral("Wyczyść zbiorówkę"), &TZbiorowkaFrm::WyczyscExecute);
     DrukujZbiorowke = akcja("DrukujZbiorowke", QStringLiteral("Drukuj zbiorówkę"),
                             &TZbiorowkaFrm::DrukujZbiorowkeExecute);
+    DrukujPrzelew = akcja("DrukujPrzelew", QStringLiteral("Drukuj przelew"),
+                          &TZbiorowkaFrm::DrukujPrzelewExecute);
+    DrukujWszystkie = akcja("DrukujWszystkie", QStringLiteral("Drukuj wszystkie"),
+                            &TZbiorowkaFrm::DrukujWszystkieExecute);
     HBanking = akcja("HBanking", QStringLiteral("H-Banking"), &TZbiorowkaFrm::HBankingExecute);
     ZapiszZbiorowke = akcja("ZapiszZbiorowke", QStringLiteral("Zapisz zbiorówkę"),
                             &TZbiorowkaFrm::ZapiszZbiorowkeExecute);
     OtworzZbiorowke = akcja("OtworzZbiorowke", QStringLiteral("Otwórz zbiorówkę"),
                             &TZbiorowkaFrm::OtworzZbiorowkeExecute);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->addActions({Dodaj, KorektaDaty, Usun, Wyczysc, DrukujZbiorowke, HBanking});
+    ToolBar1->addActions({Dodaj, KorektaDaty, Usun, Wyczysc, DrukujZbiorowke, DrukujPrzelew,
+                          DrukujWszystkie, HBanking});
     QAction* zamknij = ToolBar1->addAction(QStringLiteral("Zamknij"));
     connect(zamknij, &QAction::triggered, this, &QDialog::reject);
 
@@ -100,10 +105,12 @@ void TZbiorowkaFrm::zbuduj() {
     menu->addMenu(QStringLiteral("Plik"))->addActions({ZapiszZbiorowke, OtworzZbiorowke});
     menu->addMenu(QStringLiteral("Edycja"))
         ->addActions({Dodaj, KorektaDaty, Scalaj, Usun, Wyczysc});
-    menu->addMenu(QStringLiteral("Drukuj"))->addAction(DrukujZbiorowke);
+    menu->addMenu(QStringLiteral("Drukuj"))
+        ->addActions({DrukujZbiorowke, DrukujPrzelew, DrukujWszystkie});
     menu->addAction(HBanking);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGrid1->addActions({Dodaj, KorektaDaty, DrukujZbiorowke, ZapiszZbiorowke, OtworzZbiorowke});
+    DBGrid1->addActions({Dodaj, KorektaDaty, DrukujZbiorowke, DrukujPrzelew, DrukujWszystkie,
+                         ZapiszZbiorowke, OtworzZbiorowke});
 
     auto* platnik = new QGroupBox(QStringLiteral("w ciężar rachunku"));
     auto* ukladPlatnika = new QVBoxLayout(platnik);
@@ -155,7 +162,8 @@ void TZbiorowkaFrm::odswiez() {
         rekordy.push_back(CzytajRekord(tabela_));
     const StanZbiorowki stan = StanZRekordow(rekordy, QDate::currentDate());
     model_.Ustaw(std::move(rekordy));
-    for (QAction* a : {Wyczysc, DrukujZbiorowke, Scalaj, Usun, HBanking, KorektaDaty})
+    for (QAction* a : {Wyczysc, DrukujZbiorowke, Scalaj, Usun, DrukujWszystkie, DrukujPrzelew,
+                       HBanking, KorektaDaty})
         a->setEnabled(stan.saPrzelewy);
     dtpDataZbiorowki->setDate(stan.dataZbiorowki);
     const QList<QLabel*> etykiety{lblNazwaD1, lblNazwaD2, lblAdresD, lblBankD, lblKontoD};
@@ -240,7 +248,7 @@ void TZbiorowkaFrm::DodajExecute() {
     if (!DodajKwoteFrm(nazwa, kwota, this))
         return;
     wykonaj([&] {
-        DodajKwote(tabela_, nazwa, kwota, o_.platnik(), QDate::currentDate());
+        DodajKwote(tabela_, nazwa, kwota, o_.ekran.przelew(), QDate::currentDate());
         odswiez();
     });
 }

@@ -3,6 +3,7 @@
 #include "batch/okna/ModelZbiorowki.h"
 #include "dbf/Table.h"
 #include "platform/okna/PytaniaOkien.h"
+#include "printing/SeriaWydruku.h"
 #include "przelew/TTransfer.h"
 #include "przelew/Ustawienia.h"
 
@@ -19,12 +20,17 @@ class QToolBar;
 
 namespace kw {
 
+class UczestnikOkna;
+
 // What the batch window takes from the main window.
 struct OtoczenieZbiorowki {
     QString folderDanych, folderProgramu, sciezkaIni;
     Ustawienia& ustawienia;
-    std::function<TTransfer()> platnik; // the transfer on screen, whose payer a bare amount takes
+    // The transfer on screen: a bare amount takes its payer, a printed record is loaded into it.
+    EkranPrzelewu ekran;
     std::function<QPrinter&()> drukarka;
+    // Appends the transfer on screen to the history with the form code.
+    std::function<void(const QString& kod)> zapiszDoHistorii;
 };
 
 // "Zbiorówka": the batch table, open for the whole run, with its grid, the payer of the current
@@ -44,8 +50,8 @@ public:
     QTableView* DBGrid1;
     QLabel *lblTytul1, *lblTytul2, *lblRazem;
     QToolBar* ToolBar1;
-    QAction *Dodaj, *KorektaDaty, *Scalaj, *Usun, *Wyczysc, *DrukujZbiorowke, *HBanking,
-        *ZapiszZbiorowke, *OtworzZbiorowke;
+    QAction *Dodaj, *KorektaDaty, *Scalaj, *Usun, *Wyczysc, *DrukujZbiorowke, *DrukujPrzelew,
+        *DrukujWszystkie, *HBanking, *ZapiszZbiorowke, *OtworzZbiorowke;
 
     void DodajExecute();
     void KorektaDatyExecute();
@@ -53,6 +59,8 @@ public:
     void UsunExecute();
     void WyczyscExecute();
     void DrukujZbiorowkeExecute();
+    void DrukujPrzelewExecute();
+    void DrukujWszystkieExecute();
     void HBankingExecute();
     void ZapiszZbiorowkeExecute();
     void OtworzZbiorowkeExecute();
@@ -76,6 +84,9 @@ private:
     void wykonaj(const std::function<void()>& polecenie);
     // For commands that need the table file closed while they run.
     void bezTabeli(const std::function<bool()>& polecenie);
+    // Printing a transfer of the batch: the print dialog without its batch box, and the history
+    // row when the dialog asks for it.
+    UczestnikOkna uczestnikWydruku();
 
     OtoczenieZbiorowki o_;
     dbf::Table tabela_;

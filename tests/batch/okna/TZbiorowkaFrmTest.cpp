@@ -28,9 +28,14 @@ protected:
         ZapiszZbiorowke(dane.path(), "zbiorowk.dbf", wiersze);
         drukarka.setOutputFormat(QPrinter::PdfFormat);
         drukarka.setOutputFileName(dane.filePath("zestawienie.pdf"));
-        okno = std::make_unique<TZbiorowkaFrm>(OtoczenieZbiorowki{
-            dane.path(), dane.path(), dane.filePath("CONFIG.INI"), ustawienia,
-            [] { return PrzykladowyPrzelew(); }, [this]() -> QPrinter& { return drukarka; }});
+        okno = std::make_unique<TZbiorowkaFrm>(
+            OtoczenieZbiorowki{dane.path(),
+                               dane.path(),
+                               dane.filePath("CONFIG.INI"),
+                               ustawienia,
+                               {[] { return PrzykladowyPrzelew(); }, {}},
+                               [this]() -> QPrinter& { return drukarka; },
+                               {}});
         okno->show();
     }
     QStringList wierzyciele() const {
