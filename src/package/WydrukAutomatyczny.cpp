@@ -58,10 +58,13 @@ QString WzorRodzaju(const Ustawienia& u, const QString& rodzaj) {
 }
 
 WynikPaczki DrukujPaczkeAutomatycznie(dbf::Table& paczka, const TTransfer& naEkranie,
-                                      Ustawienia& ustawienia, const QString& plikKonfiguracji,
+                                      const Ustawienia& ustawienia, const QString& plikKonfiguracji,
                                       Drukarka& drukarka, Pytania& pytania) {
     UczestnikAutomatyczny uczestnik(ustawienia, pytania);
-    SeriaWydruku seria(ustawienia, plikKonfiguracji, drukarka, uczestnik);
+    // The series makes each kind's template current; the settings given beforehand stay as
+    // they were for the next row and for CONFIG.INI.
+    Ustawienia robocze = ustawienia;
+    SeriaWydruku seria(robocze, plikKonfiguracji, drukarka, uczestnik);
     return DrukujZaznaczone(paczka, ustawienia.OdznaczajWydrukowane, [&](const dbf::Table& wiersz) {
         const TTransfer przelew = PrzelewZPaczki(wiersz, naEkranie);
         if (const auto powod = brakWzoru(ustawienia, przelew)) {

@@ -18,7 +18,7 @@ QString WzorRodzaju(const Ustawienia& ustawienia, const QString& rodzaj);
 // history, no batch. A row whose template is missing or whose print failed is named through
 // `pytania` and left marked; with OdznaczajWydrukowane a printed row is unmarked.
 WynikPaczki DrukujPaczkeAutomatycznie(dbf::Table& paczka, const TTransfer& naEkranie,
-                                      Ustawienia& ustawienia, const QString& plikKonfiguracji,
+                                      const Ustawienia& ustawienia, const QString& plikKonfiguracji,
                                       Drukarka& drukarka, Pytania& pytania);
 
 } // namespace kw

@@ -4,10 +4,13 @@
 
 namespace kw {
 
-TParametryDruku ZapamietajParametry(const OpcjeWydruku& o, const Ustawienia& u) {
-    return {o.kodFormularza,      u.WzorWydruku,        o.doHistorii,
-            u.DodawajDoZbiorowki, u.DrukujKolor,        u.DrukujJednaStrona,
-            u.DrukujTylkoDwie,    u.CzyDrukowacGwiadki, u.CzyDrukujNIP};
+TParametryDruku ZapamietajParametry(const QString& wzor, const OpcjeWydruku& o,
+                                    const Ustawienia& u) {
+    return {o.kodFormularza,   wzor,
+            o.doHistorii,      u.DodawajDoZbiorowki,
+            u.DrukujKolor,     u.DrukujJednaStrona,
+            u.DrukujTylkoDwie, u.CzyDrukowacGwiadki,
+            u.CzyDrukujNIP};
 }
 
 void PrzywrocParametry(const TParametryDruku& p, Ustawienia& u, OpcjeWydruku& o) {

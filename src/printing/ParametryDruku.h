@@ -21,8 +21,9 @@ struct TParametryDruku {
     bool RCzyDrukNIP = false;
 };
 
-// The choices just made in the dialog, with the settings beside them.
-TParametryDruku ZapamietajParametry(const OpcjeWydruku& opcje, const Ustawienia& ustawienia);
+// The template just chosen with the dialog's options and the settings beside them.
+TParametryDruku ZapamietajParametry(const QString& wzor, const OpcjeWydruku& opcje,
+                                    const Ustawienia& ustawienia);
 
 // Makes the kept choices current again: the template, the six settings and the options the
 // print sequence hands on.

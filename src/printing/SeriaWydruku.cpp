@@ -44,7 +44,7 @@ public:
         }
         // Without a template the next transfer of the kind asks again.
         if (QFileInfo(*wzor).isFile())
-            slot_ = ZapamietajParametry(opcje, u);
+            slot_ = ZapamietajParametry(*wzor, opcje, u);
         return wzor;
     }
     bool UstawDrukarkeIglowa(Ustawienia& u) override {

@@ -38,9 +38,9 @@ protected:
     void uruchomZPaczka(const QByteArray& paczka) {
         okno->FormClose();
         dir.write("paczka.txt", paczka);
-        dir.write("CONFIG.INI", "[Parametry]\r\nSciezkaDoPaczki=" +
-                                    dir.file("paczka.txt").toUtf8() +
-                                    "\r\nOdznaczajWydrukowane=1\r\n");
+        dir.write("CONFIG.INI",
+                  "[Parametry]\r\nSciezkaDoPaczki=" + dir.file("paczka.txt").toUtf8() +
+                      "\r\nOdznaczajWydrukowane=1\r\n");
         okno = uruchom();
     }
     // The package window closed with "Drukuj", as the ticks stand.
@@ -75,7 +75,8 @@ TEST_F(PaczkaTest, MarkedTransfersPrintOncePerKindChoiceAndAreUnmarked) {
     modals.on(OknoDrukowania, [](QDialog& okno) {
         auto& d = static_cast<TFrmDrukuj&>(okno);
         EXPECT_TRUE(d.CheckBox3->isEnabled());
-        d.FileListBox1->setCurrentItem(d.FileListBox1->findItems(WzorPodatku4, Qt::MatchExactly)[0]);
+        d.FileListBox1->setCurrentItem(
+            d.FileListBox1->findItems(WzorPodatku4, Qt::MatchExactly)[0]);
         d.CheckBox3->setChecked(false);
         d.BitBtn1->click();
         return d.result();

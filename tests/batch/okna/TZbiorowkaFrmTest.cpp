@@ -35,18 +35,16 @@ protected:
         ZapiszZbiorowke(dane.path(), "zbiorowk.dbf", wiersze);
         drukarka.setOutputFormat(QPrinter::PdfFormat);
         drukarka.setOutputFileName(dane.filePath("zestawienie.pdf"));
-        okno = std::make_unique<TZbiorowkaFrm>(
-            OtoczenieZbiorowki{dane.path(),
-                               dane.path(),
-                               dane.filePath("CONFIG.INI"),
-                               ustawienia,
-                               {[this] { return naEkranie; },
-                                [this](const TTransfer& p) { naEkranie = p; }},
-                               [this]() -> QPrinter& { return drukarka; },
-                               [this](const QString& kod) {
-                                   historia << kod + ' ' + naEkranie.NAZWAW1 + ' ' +
-                                                   naEkranie.DATAP.toString("dd.MM");
-                               }});
+        okno = std::make_unique<TZbiorowkaFrm>(OtoczenieZbiorowki{
+            dane.path(),
+            dane.path(),
+            dane.filePath("CONFIG.INI"),
+            ustawienia,
+            {[this] { return naEkranie; }, [this](const TTransfer& p) { naEkranie = p; }},
+            [this]() -> QPrinter& { return drukarka; },
+            [this](const QString& kod) {
+                historia << kod + ' ' + naEkranie.NAZWAW1 + ' ' + naEkranie.DATAP.toString("dd.MM");
+            }});
         okno->show();
     }
     QStringList wierzyciele() const {
