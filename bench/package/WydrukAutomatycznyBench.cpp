@@ -1,14 +1,12 @@
 // Kwitarka started unattended ("AUTO") with a package of 100 marked transfers, printing them to
 // the test CUPS queue (scripts/test-services.sh): from start to exit under 10 s.
+#include "KopiaFolderu.h"
 #include "platform/Cp1250.h"
 #include "przelew/tabele/Schemat.h"
 #include "przelew/zasady/NumerKonta.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -19,18 +17,6 @@ namespace {
 
 constexpr int Przelewow = 100;
 const QString Kolejka = QStringLiteral("kwitarka-test");
-
-// A copy of the staged program folder, so the runs change nothing of the build.
-void kopiujFolderProgramu(const QString& do_) {
-    const QString z = QStringLiteral(KW_PROGRAM_DIR);
-    QDirIterator it(z, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString zrodlo = it.next();
-        const QString cel = do_ + zrodlo.mid(z.size());
-        QDir().mkpath(QFileInfo(cel).path());
-        QFile::copy(zrodlo, cel);
-    }
-}
 
 QByteArray linia(int numer) {
     const std::map<std::string, QString> wartosci = {
@@ -54,7 +40,7 @@ QByteArray linia(int numer) {
 
 // The program folder with the package waiting and the general template chosen for AUTO.
 void przygotuj(const QTemporaryDir& folder) {
-    kopiujFolderProgramu(folder.path());
+    bench::KopiujFolder(QStringLiteral(KW_PROGRAM_DIR), folder.path());
     QByteArray paczka;
     for (int i = 1; i <= Przelewow; ++i)
         paczka += linia(i);

@@ -2,9 +2,7 @@
 // batch without its question, and the printed transfers unmarked.
 #include "DrukFixture.h"
 
-#include "platform/Cp1250.h"
 #include "printing/okna/TFrmDrukuj.h"
-#include "przelew/tabele/Schemat.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -13,23 +11,7 @@ namespace kw::test {
 namespace {
 
 QByteArray liniaPaczki(const QString& wierzyciel, const QString& rodzaj, bool zaznaczony) {
-    const std::map<std::string, QString> wartosci = {
-        {"NAZWAD1", QStringLiteral("Jan")},
-        {"NAZWAW1", wierzyciel},
-        {"KONTOD", KontoDluznika()},
-        {"KONTOW", KontoWierzyciela()},
-        {"KWOTA", QStringLiteral("12.50")},
-        {"DATAP", QStringLiteral("20250115")},
-        {"TYTULEM1", QStringLiteral("Faktura ") + wierzyciel},
-        {"TYP_WYDRUK", rodzaj},
-        {"ZAZNACZONY", zaznaczony ? QStringLiteral("T") : QStringLiteral("F")},
-    };
-    QStringList pola;
-    for (const dbf::Field& kolumna : SchematPaczki().kolumny) {
-        const auto w = wartosci.find(kolumna.name);
-        pola << (w == wartosci.end() ? QString() : w->second);
-    }
-    return toCp1250(pola.join(QLatin1Char(','))) + "\r\n";
+    return LiniaPaczki(QStringLiteral("Jan"), wierzyciel, rodzaj, zaznaczony);
 }
 
 class PaczkaTest : public DrukFixture {
