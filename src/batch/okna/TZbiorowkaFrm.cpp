@@ -23,7 +23,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTableView>
 #include <QToolBar>
@@ -47,9 +49,9 @@ TZbiorowkaFrm::TZbiorowkaFrm(OtoczenieZbiorowki otoczenie, QWidget* parent)
       lblAdresD(etykieta("lblAdresD")), lblBankD(etykieta("lblBankD")),
       lblKontoD(etykieta("lblKontoD")), dtpDataZbiorowki(new QDateEdit),
       cbDrukujNazwy(new QCheckBox(QStringLiteral("Drukuj nazwy wierzycieli"))),
-      DBGrid1(new QTableView), lblTytul1(etykieta("lblTytul1")), lblTytul2(etykieta("lblTytul2")),
-      lblRazem(etykieta("lblRazem")), ToolBar1(new QToolBar), o_(std::move(otoczenie)),
-      pytania_(this) {
+      lblSzukaj(etykieta("lblSzukaj")), DBGrid1(new QTableView), lblTytul1(etykieta("lblTytul1")),
+      lblTytul2(etykieta("lblTytul2")), lblRazem(etykieta("lblRazem")), ToolBar1(new QToolBar),
+      o_(std::move(otoczenie)), pytania_(this) {
     zbuduj();
     otworzTabele();
     PrzechowalniaKolumn(o_.sciezkaIni, SekcjaKolumn, ModelZbiorowki::NazwyKolumn())
@@ -94,6 +96,8 @@ void TZbiorowkaFrm::zbuduj() {
                             &TZbiorowkaFrm::ZapiszZbiorowkeExecute);
     OtworzZbiorowke = akcja("OtworzZbiorowke", QStringLiteral("Otwórz zbiorówkę"),
                             &TZbiorowkaFrm::OtworzZbiorowkeExecute);
+    Szukaj = akcja("Szukaj", QStringLiteral("Szukaj"), &TZbiorowkaFrm::SzukajExecute,
+                   QKeySequence(Qt::Key_F3));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->addActions({Dodaj, KorektaDaty, Usun, Wyczysc, DrukujZbiorowke, DrukujPrzelew,
                           DrukujWszystkie, HBanking});
@@ -126,6 +130,9 @@ void TZbiorowkaFrm::zbuduj() {
     wierszDaty->addWidget(dtpDataZbiorowki);
     wierszDaty->addWidget(cbDrukujNazwy);
     wierszDaty->addStretch();
+    lblSzukaj->setText(QStringLiteral("F3 - SZUKAJ"));
+    lblSzukaj->installEventFilter(this);
+    wierszDaty->addWidget(lblSzukaj);
 
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(&model_);
@@ -147,6 +154,7 @@ void TZbiorowkaFrm::zbuduj() {
     uklad->addWidget(ToolBar1);
     uklad->addWidget(platnik);
     uklad->addLayout(wierszDaty);
+    uklad->addWidget(zbudujSzukanie());
     uklad->addWidget(DBGrid1, 1);
     uklad->addLayout(stan);
 }
@@ -235,10 +243,19 @@ void TZbiorowkaFrm::done(int wynik) {
     QDialog::done(wynik);
 }
 
-// Keys move the payer panel along with the grid; a mouse click does not.
+// Keys move the payer panel along with the grid; a mouse click does not. The label of the search
+// key opens the search panel too, and Esc there closes the panel, not the window.
 bool TZbiorowkaFrm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == DBGrid1 && zdarzenie->type() == QEvent::KeyRelease)
         pokazPlatnika(DBGrid1->currentIndex().row());
+    if (obiekt == lblSzukaj && zdarzenie->type() == QEvent::MouseButtonRelease)
+        SzukajExecute();
+    if (obiekt == edtSzukaj && zdarzenie->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
+        pnlSzukaj->hide();
+        DBGrid1->setFocus();
+        return true;
+    }
     return QDialog::eventFilter(obiekt, zdarzenie);
 }
 

@@ -15,6 +15,7 @@ class QPrinter;
 class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QTableView;
 class QToolBar;
 
@@ -47,11 +48,16 @@ public:
     QLabel *lblNazwaD1, *lblNazwaD2, *lblAdresD, *lblBankD, *lblKontoD;
     QDateEdit* dtpDataZbiorowki;
     QCheckBox* cbDrukujNazwy;
+    QLabel* lblSzukaj;
+    // The grid's search panel (F3): the text sought and whole-word matching.
+    QWidget* pnlSzukaj;
+    QLineEdit* edtSzukaj;
+    QCheckBox* cbCaleSlowa;
     QTableView* DBGrid1;
     QLabel *lblTytul1, *lblTytul2, *lblRazem;
     QToolBar* ToolBar1;
     QAction *Dodaj, *KorektaDaty, *Scalaj, *Usun, *Wyczysc, *DrukujZbiorowke, *DrukujPrzelew,
-        *DrukujWszystkie, *HBanking, *ZapiszZbiorowke, *OtworzZbiorowke;
+        *DrukujWszystkie, *HBanking, *ZapiszZbiorowke, *OtworzZbiorowke, *Szukaj;
 
     void DodajExecute();
     void KorektaDatyExecute();
@@ -64,6 +70,8 @@ public:
     void HBankingExecute();
     void ZapiszZbiorowkeExecute();
     void OtworzZbiorowkeExecute();
+    // F3: shows the search panel, or seeks the next row when it is shown.
+    void SzukajExecute();
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
@@ -72,6 +80,9 @@ protected:
 
 private:
     void zbuduj();
+    QWidget* zbudujSzukanie();
+    // Selects the first row from `od` on that holds the text sought, going round the grid.
+    void szukajOd(int od);
     QAction* akcja(const char* nazwa, const QString& tytul, void (TZbiorowkaFrm::*obsluga)(),
                    QKeySequence klawisz = {});
     void otworzTabele();

@@ -8,11 +8,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
@@ -152,6 +155,33 @@ TEST_F(Zbiorowka, TheStatementGoesToThePrinterOnlyAfterTheDialog) {
     EXPECT_FALSE(QFile::exists(dane.filePath("zestawienie.pdf")));
     okno->DrukujZbiorowke->trigger();
     EXPECT_GT(QFile(dane.filePath("zestawienie.pdf")).size(), 1000);
+}
+
+TEST_F(Zbiorowka, TheSearchPanelFindsTheNextRowGoingRound) {
+    zbiorowka({przelew("Zet", "Jan", "10.00"), przelew("Igrek", "Ewa", "2.50"),
+               przelew("Zetka", "Ola", "1.00")});
+    EXPECT_TRUE(okno->pnlSzukaj->isHidden());
+    QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(okno->lblSzukaj, &klik);
+    EXPECT_FALSE(okno->pnlSzukaj->isHidden());
+    const auto szukaj = [&](const QString& tekst) {
+        okno->edtSzukaj->setText(tekst);
+        emit okno->edtSzukaj->textEdited(tekst);
+        return okno->DBGrid1->currentIndex().row();
+    };
+    EXPECT_EQ(szukaj("igr"), 1);
+    EXPECT_EQ(okno->lblNazwaD1->text(), "Ewa");
+    EXPECT_EQ(szukaj("zet"), 2);
+    okno->Szukaj->trigger();
+    EXPECT_EQ(okno->DBGrid1->currentIndex().row(), 0);
+    okno->cbCaleSlowa->setChecked(true);
+    okno->Szukaj->trigger();
+    EXPECT_EQ(okno->DBGrid1->currentIndex().row(), 0);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(okno->edtSzukaj, &esc);
+    EXPECT_TRUE(okno->pnlSzukaj->isHidden());
+    EXPECT_TRUE(okno->isVisible());
 }
 
 const QString Ogolny = QStringLiteral("Przelew ogólny - 1 formularz.wzo");
