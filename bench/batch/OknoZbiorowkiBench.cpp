@@ -15,9 +15,13 @@ void BM_OknoZbiorowki(benchmark::State& state) {
     Ustawienia ustawienia;
     QPrinter drukarka;
     for (auto _ : state) {
-        TZbiorowkaFrm okno(OtoczenieZbiorowki{dir.path(), dir.path(), dir.filePath("CONFIG.INI"),
-                                              ustawienia, [] { return TTransfer(); },
-                                              [&]() -> QPrinter& { return drukarka; }});
+        TZbiorowkaFrm okno(OtoczenieZbiorowki{dir.path(),
+                                              dir.path(),
+                                              dir.filePath("CONFIG.INI"),
+                                              ustawienia,
+                                              {[] { return TTransfer(); }, {}},
+                                              [&]() -> QPrinter& { return drukarka; },
+                                              {}});
         okno.resize(1200, 800);
         okno.show();
         QApplication::processEvents();

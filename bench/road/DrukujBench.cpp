@@ -1,5 +1,6 @@
 // From "&Drukuj" with the print dialog answered at once to the job handed over: a four-form
 // page to a PDF file and, when the test queue runs, to the CUPS queue "kwitarka-test".
+#include "KopiaFolderu.h"
 #include "app/main/TFrmMain.h"
 #include "platform/okna/MessageBox.h"
 #include "platform/okna/ModalRunner.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QListWidget>
 #include <QPageSize>
 #include <QPrinter>
@@ -21,16 +21,6 @@
 namespace {
 
 const QString Wzor = QStringLiteral("Przelew ogólny BR - 4 na stronie A4.wzo");
-
-void KopiujFolder(const QString& z, const QString& doFolderu) {
-    QDirIterator it(z, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString plik = it.next();
-        const QString cel = doFolderu + plik.mid(z.size());
-        QDir().mkpath(QFileInfo(cel).absolutePath());
-        QFile::copy(plik, cel);
-    }
-}
 
 kw::TTransfer Przelew() {
     kw::TTransfer t;
@@ -60,7 +50,7 @@ void OdpowiadajOdRazu() {
 
 void Drukuj(benchmark::State& state, const std::function<void(QPrinter&)>& ustawDrukarke) {
     QTemporaryDir dir;
-    KopiujFolder(QStringLiteral(KW_PROGRAM_DIR), dir.path());
+    kw::bench::KopiujFolder(QStringLiteral(KW_PROGRAM_DIR), dir.path());
     kw::TFrmMain okno(kw::InicjujSrodowisko(dir.path(), {}));
     okno.FormCreate();
     okno.UstawPrzelew(Przelew());

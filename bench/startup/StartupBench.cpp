@@ -1,10 +1,8 @@
 // Start-up to a shown main window: Kwitarka in automatic mode with nothing to print starts,
 // shows its window and closes, against an empty Qt window started the same way.
+#include "KopiaFolderu.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -29,21 +27,9 @@ void BM_EmptyQtWindow(benchmark::State& state) {
     runProcess(state, QStringLiteral(KW_EMPTY_WINDOW), {});
 }
 
-// A copy of the staged program folder, so the runs change nothing of the build.
-void copyProgramFolder(const QString& to) {
-    const QString from = QStringLiteral(KW_PROGRAM_DIR);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-}
-
 void BM_KwitarkaStartUp(benchmark::State& state) {
     QTemporaryDir dir;
-    copyProgramFolder(dir.path());
+    kw::bench::KopiujFolder(QStringLiteral(KW_PROGRAM_DIR), dir.path());
     runProcess(state, QStringLiteral(KW_PROGRAM),
                {QStringLiteral("AUTO"), QStringLiteral("--dir"), dir.path()});
 }

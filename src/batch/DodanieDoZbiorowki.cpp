@@ -13,4 +13,10 @@ bool DodajDoZbiorowki(const TTransfer& przelew, PamiecZbiorowki& pamiec,
     return true;
 }
 
+bool DodajDoZbiorowkiBezPytania(const TTransfer& przelew, PamiecZbiorowki& pamiec,
+                                const QString& folderDanych) {
+    return DodajDoZbiorowki(przelew, pamiec, folderDanych,
+                            [](const QString&, const QString&, bool&, QDate&) { return true; });
+}
+
 } // namespace kw

@@ -17,4 +17,9 @@ using ZapytanieDoZbiorowki = std::function<bool(
 bool DodajDoZbiorowki(const TTransfer& przelew, PamiecZbiorowki& pamiec,
                       const QString& folderDanych, const ZapytanieDoZbiorowki& zapytaj);
 
+// The same step without the question: the remembered monitoring choice with the transfer's
+// date. PLN only; true when a row was added. Throws dbf::Error.
+bool DodajDoZbiorowkiBezPytania(const TTransfer& przelew, PamiecZbiorowki& pamiec,
+                                const QString& folderDanych);
+
 } // namespace kw

@@ -1,42 +1,28 @@
 #include "package/WydrukAutomatyczny.h"
 
-#include "printing/SekwencjaWydruku.h"
-#include "przelew/WierszPrzelewu.h"
+#include "package/PrzelewZPaczki.h"
+#include "printing/SeriaWydruku.h"
 
 #include <QFileInfo>
 
 namespace kw {
 namespace {
 
-// Day numbers up to 1000 (26 September 1902) stand for no date in rows of other programs.
-const QDate NajpozniejszyBrakDaty(1902, 9, 26);
-
-QDate dataWiersza(const dbf::Table& paczka, std::string_view pole) {
-    const dbf::Date d = paczka.GetDate(pole);
-    const QDate data(d.year, d.month, d.day);
-    return data.isValid() && data > NajpozniejszyBrakDaty ? data : QDate();
-}
-
-TTransfer przelewZPaczki(const dbf::Table& paczka, const TTransfer& naEkranie) {
-    TTransfer przelew = PrzelewZWiersza(paczka, naEkranie);
-    przelew.TYP_WYDRUK = przelew.TYP_WYDRUK.trimmed().toUpper();
-    const QDate data = dataWiersza(paczka, "DATAP");
-    przelew.DATAP = data.isValid() ? data : dataWiersza(paczka, "DATA");
-    return przelew;
-}
-
-// Hands the sequence the template fixed beforehand and wants nothing written afterwards.
+// Hands the sequence the template of the kind fixed beforehand and wants nothing written
+// afterwards.
 class UczestnikAutomatyczny : public UczestnikWydruku {
 public:
-    UczestnikAutomatyczny(QString wzor, Pytania& pytania)
-        : wzor_(std::move(wzor)), pytania_(pytania) {}
+    UczestnikAutomatyczny(const Ustawienia& ustawienia, Pytania& pytania)
+        : ustawienia_(ustawienia), pytania_(pytania) {}
     Pytania& pytania() override { return pytania_; }
-    std::optional<QString> WzorDoWydruku(const QString&, OpcjeWydruku&) override { return wzor_; }
+    std::optional<QString> WzorDoWydruku(const QString& rodzaj, OpcjeWydruku&) override {
+        return WzorRodzaju(ustawienia_, rodzaj);
+    }
     bool UstawDrukarkeIglowa(Ustawienia&) override { return true; }
     void PoWydruku(const OpcjeWydruku&) override {}
 
 private:
-    QString wzor_;
+    const Ustawienia& ustawienia_;
     Pytania& pytania_;
 };
 
@@ -46,20 +32,18 @@ QString nazwaWiersza(const dbf::Table& paczka, const TTransfer& przelew) {
         .arg(przelew.NAZWAD1, przelew.NAZWAW1);
 }
 
-void odznacz(dbf::Table& paczka) {
-    paczka.Edit();
-    paczka.SetLogical("ZAZNACZONY", false);
-    paczka.Post();
-    paczka.Commit();
+// The reason a row cannot be printed before it is tried, or nothing.
+std::optional<QString> brakWzoru(const Ustawienia& u, const TTransfer& przelew) {
+    const QString rodzaj = RodzajDoDruku(przelew.TYP_WYDRUK).value_or(przelew.TYP_WYDRUK);
+    const QString wzor = WzorRodzaju(u, rodzaj);
+    if (QFileInfo(wzor).isFile())
+        return std::nullopt;
+    return QStringLiteral(" pominięty: brak wzoru ") +
+           (wzor.isEmpty() ? QStringLiteral("dla rodzaju „%1”").arg(rodzaj) : wzor) +
+           QLatin1Char('.');
 }
 
 } // namespace
-
-int WynikPaczki::KodWyjscia() const {
-    if (pominiete == 0)
-        return 0;
-    return wydrukowane == 0 ? 1 : 3;
-}
 
 QString WzorRodzaju(const Ustawienia& u, const QString& rodzaj) {
     if (rodzaj.isEmpty())
@@ -74,39 +58,26 @@ QString WzorRodzaju(const Ustawienia& u, const QString& rodzaj) {
 }
 
 WynikPaczki DrukujPaczkeAutomatycznie(dbf::Table& paczka, const TTransfer& naEkranie,
-                                      Ustawienia& ustawienia, const QString& plikKonfiguracji,
+                                      const Ustawienia& ustawienia, const QString& plikKonfiguracji,
                                       Drukarka& drukarka, Pytania& pytania) {
-    WynikPaczki wynik;
-    for (paczka.First(); !paczka.Eof(); paczka.Next()) {
-        if (!paczka.GetLogical("ZAZNACZONY"))
-            continue;
-        const TTransfer przelew = przelewZPaczki(paczka, naEkranie);
-        const QString wzor = WzorRodzaju(ustawienia, przelew.TYP_WYDRUK);
-        if (!QFileInfo(wzor).isFile()) {
-            ++wynik.pominiete;
-            pytania.Uwaga(
-                nazwaWiersza(paczka, przelew) + QStringLiteral(" pominięty: brak wzoru ") +
-                (wzor.isEmpty() ? QStringLiteral("dla rodzaju „%1”").arg(przelew.TYP_WYDRUK)
-                                : wzor) +
-                QLatin1Char('.'));
-            continue;
+    UczestnikAutomatyczny uczestnik(ustawienia, pytania);
+    // The series makes each kind's template current; the settings given beforehand stay as
+    // they were for the next row and for CONFIG.INI.
+    Ustawienia robocze = ustawienia;
+    SeriaWydruku seria(robocze, plikKonfiguracji, drukarka, uczestnik);
+    return DrukujZaznaczone(paczka, ustawienia.OdznaczajWydrukowane, [&](const dbf::Table& wiersz) {
+        const TTransfer przelew = PrzelewZPaczki(wiersz, naEkranie);
+        if (const auto powod = brakWzoru(ustawienia, przelew)) {
+            pytania.Uwaga(nazwaWiersza(wiersz, przelew) + *powod);
+            return WydrukWiersza::Pominiety;
         }
-        UczestnikAutomatyczny uczestnik(wzor, pytania);
-        const QString rodzaj =
-            przelew.TYP_WYDRUK.isEmpty() ? RodzajPrzelewu::Ogolny : przelew.TYP_WYDRUK;
-        const WynikWydruku w =
-            DrukujPrzelew({przelew, ustawienia, plikKonfiguracji}, rodzaj, drukarka, uczestnik);
-        if (w.stan != StanWydruku::Wykonany) {
-            ++wynik.pominiete;
-            pytania.Uwaga(nazwaWiersza(paczka, przelew) + QStringLiteral(" niewydrukowany: ") +
-                          w.powod);
-            continue;
-        }
-        ++wynik.wydrukowane;
-        if (ustawienia.OdznaczajWydrukowane)
-            odznacz(paczka);
-    }
-    return wynik;
+        const WynikWydruku w = seria.Drukuj(przelew);
+        if (w.stan == StanWydruku::Wykonany)
+            return WydrukWiersza::Wydrukowany;
+        pytania.Uwaga(nazwaWiersza(wiersz, przelew) + QStringLiteral(" niewydrukowany: ") +
+                      w.powod);
+        return WydrukWiersza::Pominiety;
+    });
 }
 
 } // namespace kw

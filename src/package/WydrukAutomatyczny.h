@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbf/Table.h"
+#include "package/WydrukPaczki.h"
 #include "platform/Pytania.h"
 #include "przelew/TTransfer.h"
 #include "przelew/Ustawienia.h"
@@ -8,14 +9,6 @@
 namespace kw {
 
 class Drukarka;
-
-// What an unattended print of the package did; the caller learns it from the exit status.
-struct WynikPaczki {
-    int wydrukowane = 0;
-    int pominiete = 0;
-    // 0 every marked row printed, 3 some skipped or failed, 1 none could be printed.
-    int KodWyjscia() const;
-};
 
 // The template of a package row's kind, upper-cased, blank for the general one; empty when the
 // kind has none.
@@ -25,7 +18,7 @@ QString WzorRodzaju(const Ustawienia& ustawienia, const QString& rodzaj);
 // history, no batch. A row whose template is missing or whose print failed is named through
 // `pytania` and left marked; with OdznaczajWydrukowane a printed row is unmarked.
 WynikPaczki DrukujPaczkeAutomatycznie(dbf::Table& paczka, const TTransfer& naEkranie,
-                                      Ustawienia& ustawienia, const QString& plikKonfiguracji,
+                                      const Ustawienia& ustawienia, const QString& plikKonfiguracji,
                                       Drukarka& drukarka, Pytania& pytania);
 
 } // namespace kw

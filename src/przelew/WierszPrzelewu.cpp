@@ -47,7 +47,10 @@ void DopiszWiersz(dbf::Table& tabela, const TTransfer& t, const OpcjeWiersza& o)
 
 TTransfer PrzelewZWiersza(const dbf::Table& tabela, TTransfer t) {
     // Rows written by other programs may carry the kind in small letters.
-    const QString rodzaj = CzytajTekst(tabela, "TYP_WYDRUK").toUpper();
+    return PrzelewZWiersza(tabela, std::move(t), CzytajTekst(tabela, "TYP_WYDRUK").toUpper());
+}
+
+TTransfer PrzelewZWiersza(const dbf::Table& tabela, TTransfer t, const QString& rodzaj) {
     for (const KolumnaPrzelewu& kolumna : KolumnyPrzelewu()) {
         QString TTransfer::*czlonek = CzlonekTekstu(kolumna);
         // The currency stays as on screen.

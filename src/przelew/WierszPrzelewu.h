@@ -30,5 +30,7 @@ void DopiszWiersz(dbf::Table& tabela, const TTransfer& przelew, const OpcjeWiers
 // banks, titles, NIP, kind and amount; the ZUS fields for "WZZ" and the tax fields for "WZP",
 // emptied otherwise. Currency, date and split payment stay as they were.
 TTransfer PrzelewZWiersza(const dbf::Table& tabela, TTransfer przelew);
+// The same with the kind that decides which coded columns are taken, compared exactly.
+TTransfer PrzelewZWiersza(const dbf::Table& tabela, TTransfer przelew, const QString& rodzaj);
 
 } // namespace kw

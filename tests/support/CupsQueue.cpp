@@ -73,6 +73,38 @@ std::optional<QByteArray> waitForCapturedJob(const QString& title, int timeoutMs
                               {}, timeoutMs);
 }
 
+JobMatcher pdfJobOfCreator(const QString& creator) {
+    // Qt writes the creator into the document information as UTF-16 with the high byte first.
+    QByteArray utf16;
+    for (const QChar c : creator)
+        utf16.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    return [utf16](const QString& title, const QByteArray& bytes) {
+        return title == QLatin1String("KWITARKA") && bytes.startsWith("%PDF") &&
+               bytes.contains(utf16);
+    };
+}
+
+int countCapturedJobs(const JobMatcher& matches, const QStringList& before, int expected,
+                      int timeoutMs) {
+    const auto count = [&] {
+        int n = 0;
+        const QDir dir(cupsCaptureDir());
+        for (const QString& name : capturedJobNames()) {
+            if (!before.contains(name) &&
+                matches(QString::fromUtf8(readFile(dir.filePath(name + ".title"))),
+                        readFile(dir.filePath(name + ".bin"))))
+                ++n;
+        }
+        return n;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (count() < expected && timer.elapsed() < timeoutMs)
+        QThread::msleep(50);
+    QThread::msleep(500);
+    return count();
+}
+
 UnreachableSpooler::UnreachableSpooler() {
     cupsSetServer("/nonexistent/kwitarka-cups.sock");
 }

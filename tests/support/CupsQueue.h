@@ -26,6 +26,14 @@ std::optional<QByteArray> waitForCapturedJob(const JobMatcher& matches,
 // The job with a title of its own.
 std::optional<QByteArray> waitForCapturedJob(const QString& title, int timeoutMs = 20000);
 
+// A PDF job of the program ("KWITARKA") from a printer whose creator (QPrinter::setCreator, an
+// ASCII text) was set to `creator`: how a test tells its jobs from those of tests beside it.
+JobMatcher pdfJobOfCreator(const QString& creator);
+// The number of new jobs, not among `before`, satisfying `matches`: waits until `expected` came
+// or the time ran out, then a moment longer, so that a job too many is counted too.
+int countCapturedJobs(const JobMatcher& matches, const QStringList& before, int expected,
+                      int timeoutMs = 20000);
+
 // While it lives, this thread finds no spooler, as when CUPS is stopped: every job fails.
 class UnreachableSpooler {
 public:

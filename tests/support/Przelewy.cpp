@@ -1,5 +1,7 @@
 #include "support/Przelewy.h"
 
+#include "platform/Cp1250.h"
+#include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
 #include "przelew/zasady/NumerKonta.h"
 
@@ -11,6 +13,27 @@ QString KontoDluznika() {
 
 QString KontoWierzyciela() {
     return GenerujRachunek(QStringLiteral("102010260000042270201111"));
+}
+
+QByteArray LiniaPaczki(const QString& platnik, const QString& wierzyciel, const QString& rodzaj,
+                       bool zaznaczony) {
+    const Wiersz wartosci = {
+        {"NAZWAD1", platnik},
+        {"NAZWAW1", wierzyciel},
+        {"KONTOD", KontoDluznika()},
+        {"KONTOW", KontoWierzyciela()},
+        {"KWOTA", QStringLiteral("12.50")},
+        {"DATAP", QStringLiteral("20250115")},
+        {"TYTULEM1", QStringLiteral("Faktura ") + wierzyciel},
+        {"TYP_WYDRUK", rodzaj},
+        {"ZAZNACZONY", zaznaczony ? QStringLiteral("T") : QStringLiteral("F")},
+    };
+    QStringList pola;
+    for (const dbf::Field& kolumna : SchematPaczki().kolumny) {
+        const auto w = wartosci.find(kolumna.name);
+        pola << (w == wartosci.end() ? QString() : w->second);
+    }
+    return toCp1250(pola.join(QLatin1Char(','))) + "\r\n";
 }
 
 TTransfer PrzykladowyPrzelew() {

@@ -529,6 +529,7 @@ void TFrmMain::polaczPrzyciski() {
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmMain::BitBtn3Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TFrmMain::BitBtn6Click);
     connect(bbtnUstawienia, &QPushButton::clicked, this, &TFrmMain::bbtnUstawieniaClick);
+    connect(bbtnImportuj, &QPushButton::clicked, this, &TFrmMain::bbtnImportujClick);
 
     // Commands whose windows come with later work stay visible but disabled.
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn5})

@@ -97,6 +97,8 @@ public:
     void BitBtn6Click();
     // "Ustawienia": the settings window, then the panels that follow the settings.
     void bbtnUstawieniaClick();
+    // "&Importuj": the package window, then its marked transfers printed.
+    void bbtnImportujClick();
 
     // Handlers of the main window's controls.
     void Button1Click();
@@ -166,6 +168,8 @@ private:
     // The batch window lives from start to exit; creating it writes the overdue reminder.
     void utworzZbiorowke();
     void drukujPaczkeAutomatycznie();
+    void drukujPaczke();
+    void dodajPaczkeDoZbiorowki();
 
     Srodowisko srodowisko_;
     PytaniaOkien pytaniaOkien_{this};

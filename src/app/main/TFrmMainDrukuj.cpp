@@ -35,17 +35,7 @@ bool TFrmMain::wybierzWzor(const QString& rodzaj, OpcjeWydruku& opcje) {
         u, srodowisko_.folderProgramu, PlikKonfiguracji(), rodzaj, uzyjPonownie_, &Drukarka(), [&] {
             PokazPodglad(u.WzorWydruku, przelew, u, this);
         }};
-    opcje.dodawajDoZbiorowki = u.DodawajDoZbiorowki;
-    opcje.jednaStrona = u.DrukujJednaStrona;
-    opcje.tylkoDwie = u.DrukujTylkoDwie;
-    opcje.tylkoJeden = u.DrukujTylkoJeden;
-    if (!WybierzWzor(kontekst, opcje, false, false, this))
-        return false;
-    u.DodawajDoZbiorowki = opcje.dodawajDoZbiorowki;
-    u.DrukujJednaStrona = opcje.jednaStrona;
-    u.DrukujTylkoDwie = opcje.tylkoDwie;
-    u.DrukujTylkoJeden = opcje.tylkoJeden;
-    return true;
+    return WybierzWzorWydruku(kontekst, opcje, false, this);
 }
 
 std::optional<QString> TFrmMain::WzorDoWydruku(const QString& rodzaj, OpcjeWydruku& opcje) {

@@ -13,9 +13,14 @@ namespace kw {
 void TFrmMain::utworzZbiorowke() {
     try {
         zbiorowka_ = std::make_unique<TZbiorowkaFrm>(
-            OtoczenieZbiorowki{foldery_.dane, srodowisko_.folderProgramu, PlikKonfiguracji(),
-                               ustawienia_, [this] { return Przelew(); },
-                               [this]() -> QPrinter& { return Drukarka(); }},
+            OtoczenieZbiorowki{foldery_.dane,
+                               srodowisko_.folderProgramu,
+                               PlikKonfiguracji(),
+                               ustawienia_,
+                               {[this] { return Przelew(); },
+                                [this](const TTransfer& przelew) { UstawPrzelew(przelew); }},
+                               [this]() -> QPrinter& { return Drukarka(); },
+                               [this](const QString& kod) { ZapiszDoHistorii(kod); }},
             this);
         const int zalegle =
             ZapiszPrzypomnienie(foldery_.dane, srodowisko_.folderProgramu, QDate::currentDate());

@@ -23,7 +23,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTableView>
 #include <QToolBar>
@@ -47,9 +49,9 @@ TZbiorowkaFrm::TZbiorowkaFrm(OtoczenieZbiorowki otoczenie, QWidget* parent)
       lblAdresD(etykieta("lblAdresD")), lblBankD(etykieta("lblBankD")),
       lblKontoD(etykieta("lblKontoD")), dtpDataZbiorowki(new QDateEdit),
       cbDrukujNazwy(new QCheckBox(QStringLiteral("Drukuj nazwy wierzycieli"))),
-      DBGrid1(new QTableView), lblTytul1(etykieta("lblTytul1")), lblTytul2(etykieta("lblTytul2")),
-      lblRazem(etykieta("lblRazem")), ToolBar1(new QToolBar), o_(std::move(otoczenie)),
-      pytania_(this) {
+      lblSzukaj(etykieta("lblSzukaj")), DBGrid1(new QTableView), lblTytul1(etykieta("lblTytul1")),
+      lblTytul2(etykieta("lblTytul2")), lblRazem(etykieta("lblRazem")), ToolBar1(new QToolBar),
+      o_(std::move(otoczenie)), pytania_(this) {
     zbuduj();
     otworzTabele();
     PrzechowalniaKolumn(o_.sciezkaIni, SekcjaKolumn, ModelZbiorowki::NazwyKolumn())
@@ -85,13 +87,20 @@ void TZbiorowkaFrm::zbuduj() {
     Wyczysc = akcja("Wyczysc", QStringLiteral("Wyczyść zbiorówkę"), &TZbiorowkaFrm::WyczyscExecute);
     DrukujZbiorowke = akcja("DrukujZbiorowke", QStringLiteral("Drukuj zbiorówkę"),
                             &TZbiorowkaFrm::DrukujZbiorowkeExecute);
+    DrukujPrzelew = akcja("DrukujPrzelew", QStringLiteral("Drukuj przelew"),
+                          &TZbiorowkaFrm::DrukujPrzelewExecute);
+    DrukujWszystkie = akcja("DrukujWszystkie", QStringLiteral("Drukuj wszystkie"),
+                            &TZbiorowkaFrm::DrukujWszystkieExecute);
     HBanking = akcja("HBanking", QStringLiteral("H-Banking"), &TZbiorowkaFrm::HBankingExecute);
     ZapiszZbiorowke = akcja("ZapiszZbiorowke", QStringLiteral("Zapisz zbiorówkę"),
                             &TZbiorowkaFrm::ZapiszZbiorowkeExecute);
     OtworzZbiorowke = akcja("OtworzZbiorowke", QStringLiteral("Otwórz zbiorówkę"),
                             &TZbiorowkaFrm::OtworzZbiorowkeExecute);
+    Szukaj = akcja("Szukaj", QStringLiteral("Szukaj"), &TZbiorowkaFrm::SzukajExecute,
+                   QKeySequence(Qt::Key_F3));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->addActions({Dodaj, KorektaDaty, Usun, Wyczysc, DrukujZbiorowke, HBanking});
+    ToolBar1->addActions({Dodaj, KorektaDaty, Usun, Wyczysc, DrukujZbiorowke, DrukujPrzelew,
+                          DrukujWszystkie, HBanking});
     QAction* zamknij = ToolBar1->addAction(QStringLiteral("Zamknij"));
     connect(zamknij, &QAction::triggered, this, &QDialog::reject);
 
@@ -100,10 +109,12 @@ void TZbiorowkaFrm::zbuduj() {
     menu->addMenu(QStringLiteral("Plik"))->addActions({ZapiszZbiorowke, OtworzZbiorowke});
     menu->addMenu(QStringLiteral("Edycja"))
         ->addActions({Dodaj, KorektaDaty, Scalaj, Usun, Wyczysc});
-    menu->addMenu(QStringLiteral("Drukuj"))->addAction(DrukujZbiorowke);
+    menu->addMenu(QStringLiteral("Drukuj"))
+        ->addActions({DrukujZbiorowke, DrukujPrzelew, DrukujWszystkie});
     menu->addAction(HBanking);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGrid1->addActions({Dodaj, KorektaDaty, DrukujZbiorowke, ZapiszZbiorowke, OtworzZbiorowke});
+    DBGrid1->addActions({Dodaj, KorektaDaty, DrukujZbiorowke, DrukujPrzelew, DrukujWszystkie,
+                         ZapiszZbiorowke, OtworzZbiorowke});
 
     auto* platnik = new QGroupBox(QStringLiteral("w ciężar rachunku"));
     auto* ukladPlatnika = new QVBoxLayout(platnik);
@@ -119,6 +130,9 @@ void TZbiorowkaFrm::zbuduj() {
     wierszDaty->addWidget(dtpDataZbiorowki);
     wierszDaty->addWidget(cbDrukujNazwy);
     wierszDaty->addStretch();
+    lblSzukaj->setText(QStringLiteral("F3 - SZUKAJ"));
+    lblSzukaj->installEventFilter(this);
+    wierszDaty->addWidget(lblSzukaj);
 
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(&model_);
@@ -140,6 +154,7 @@ void TZbiorowkaFrm::zbuduj() {
     uklad->addWidget(ToolBar1);
     uklad->addWidget(platnik);
     uklad->addLayout(wierszDaty);
+    uklad->addWidget(zbudujSzukanie());
     uklad->addWidget(DBGrid1, 1);
     uklad->addLayout(stan);
 }
@@ -155,7 +170,8 @@ void TZbiorowkaFrm::odswiez() {
         rekordy.push_back(CzytajRekord(tabela_));
     const StanZbiorowki stan = StanZRekordow(rekordy, QDate::currentDate());
     model_.Ustaw(std::move(rekordy));
-    for (QAction* a : {Wyczysc, DrukujZbiorowke, Scalaj, Usun, HBanking, KorektaDaty})
+    for (QAction* a : {Wyczysc, DrukujZbiorowke, Scalaj, Usun, DrukujWszystkie, DrukujPrzelew,
+                       HBanking, KorektaDaty})
         a->setEnabled(stan.saPrzelewy);
     dtpDataZbiorowki->setDate(stan.dataZbiorowki);
     const QList<QLabel*> etykiety{lblNazwaD1, lblNazwaD2, lblAdresD, lblBankD, lblKontoD};
@@ -227,10 +243,19 @@ void TZbiorowkaFrm::done(int wynik) {
     QDialog::done(wynik);
 }
 
-// Keys move the payer panel along with the grid; a mouse click does not.
+// Keys move the payer panel along with the grid; a mouse click does not. The label of the search
+// key opens the search panel too, and Esc there closes the panel, not the window.
 bool TZbiorowkaFrm::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == DBGrid1 && zdarzenie->type() == QEvent::KeyRelease)
         pokazPlatnika(DBGrid1->currentIndex().row());
+    if (obiekt == lblSzukaj && zdarzenie->type() == QEvent::MouseButtonRelease)
+        SzukajExecute();
+    if (obiekt == edtSzukaj && zdarzenie->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_Escape) {
+        pnlSzukaj->hide();
+        DBGrid1->setFocus();
+        return true;
+    }
     return QDialog::eventFilter(obiekt, zdarzenie);
 }
 
@@ -240,7 +265,7 @@ void TZbiorowkaFrm::DodajExecute() {
     if (!DodajKwoteFrm(nazwa, kwota, this))
         return;
     wykonaj([&] {
-        DodajKwote(tabela_, nazwa, kwota, o_.platnik(), QDate::currentDate());
+        DodajKwote(tabela_, nazwa, kwota, o_.ekran.przelew(), QDate::currentDate());
         odswiez();
     });
 }

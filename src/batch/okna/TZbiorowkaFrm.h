@@ -3,6 +3,7 @@
 #include "batch/okna/ModelZbiorowki.h"
 #include "dbf/Table.h"
 #include "platform/okna/PytaniaOkien.h"
+#include "printing/SeriaWydruku.h"
 #include "przelew/TTransfer.h"
 #include "przelew/Ustawienia.h"
 
@@ -14,17 +15,23 @@ class QPrinter;
 class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QTableView;
 class QToolBar;
 
 namespace kw {
 
+class UczestnikOkna;
+
 // What the batch window takes from the main window.
 struct OtoczenieZbiorowki {
     QString folderDanych, folderProgramu, sciezkaIni;
     Ustawienia& ustawienia;
-    std::function<TTransfer()> platnik; // the transfer on screen, whose payer a bare amount takes
+    // The transfer on screen: a bare amount takes its payer, a printed record is loaded into it.
+    EkranPrzelewu ekran;
     std::function<QPrinter&()> drukarka;
+    // Appends the transfer on screen to the history with the form code.
+    std::function<void(const QString& kod)> zapiszDoHistorii;
 };
 
 // "Zbiorówka": the batch table, open for the whole run, with its grid, the payer of the current
@@ -41,11 +48,16 @@ public:
     QLabel *lblNazwaD1, *lblNazwaD2, *lblAdresD, *lblBankD, *lblKontoD;
     QDateEdit* dtpDataZbiorowki;
     QCheckBox* cbDrukujNazwy;
+    QLabel* lblSzukaj;
+    // The grid's search panel (F3): the text sought and whole-word matching.
+    QWidget* pnlSzukaj;
+    QLineEdit* edtSzukaj;
+    QCheckBox* cbCaleSlowa;
     QTableView* DBGrid1;
     QLabel *lblTytul1, *lblTytul2, *lblRazem;
     QToolBar* ToolBar1;
-    QAction *Dodaj, *KorektaDaty, *Scalaj, *Usun, *Wyczysc, *DrukujZbiorowke, *HBanking,
-        *ZapiszZbiorowke, *OtworzZbiorowke;
+    QAction *Dodaj, *KorektaDaty, *Scalaj, *Usun, *Wyczysc, *DrukujZbiorowke, *DrukujPrzelew,
+        *DrukujWszystkie, *HBanking, *ZapiszZbiorowke, *OtworzZbiorowke, *Szukaj;
 
     void DodajExecute();
     void KorektaDatyExecute();
@@ -53,9 +65,13 @@ public:
     void UsunExecute();
     void WyczyscExecute();
     void DrukujZbiorowkeExecute();
+    void DrukujPrzelewExecute();
+    void DrukujWszystkieExecute();
     void HBankingExecute();
     void ZapiszZbiorowkeExecute();
     void OtworzZbiorowkeExecute();
+    // F3: shows the search panel, or seeks the next row when it is shown.
+    void SzukajExecute();
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
@@ -64,6 +80,9 @@ protected:
 
 private:
     void zbuduj();
+    QWidget* zbudujSzukanie();
+    // Selects the first row from `od` on that holds the text sought, going round the grid.
+    void szukajOd(int od);
     QAction* akcja(const char* nazwa, const QString& tytul, void (TZbiorowkaFrm::*obsluga)(),
                    QKeySequence klawisz = {});
     void otworzTabele();
@@ -76,6 +95,9 @@ private:
     void wykonaj(const std::function<void()>& polecenie);
     // For commands that need the table file closed while they run.
     void bezTabeli(const std::function<bool()>& polecenie);
+    // Printing a transfer of the batch: the print dialog without its batch box, and the history
+    // row when the dialog asks for it.
+    UczestnikOkna uczestnikWydruku();
 
     OtoczenieZbiorowki o_;
     dbf::Table tabela_;

@@ -50,14 +50,18 @@ void UstawTrybZbiorowki(TFrmDrukuj& d, const Ustawienia& u) {
     d.adjustSize();
 }
 
+void PrzejmijMarginesy(const TFrmDrukuj& d, Ustawienia& u) {
+    u.MarginesGorny = d.SpinEdit1->value();
+    u.MarginesLewy = d.SpinEdit2->value();
+}
+
 void PrzejmijWybor(const TFrmDrukuj& d, KontekstDrukowania& k, OpcjeWydruku& o,
                    const QString& rodzaj) {
     Ustawienia& u = k.ustawienia;
     u.WzorWydruku = d.WybranyPlik();
     o.kodFormularza = d.Label4->text();
     o.doHistorii = d.CheckBox1->isChecked();
-    u.MarginesGorny = d.SpinEdit1->value();
-    u.MarginesLewy = d.SpinEdit2->value();
+    PrzejmijMarginesy(d, u);
     u.DrukowanieDaty = d.CheckBox2->isChecked();
     o.dodawajDoZbiorowki = d.CheckBox3->isChecked();
     o.jednaStrona = d.CheckBox5->isChecked();
@@ -97,7 +101,26 @@ bool WybierzWzor(KontekstDrukowania& k, OpcjeWydruku& o, bool trybZbiorowki, boo
     klepsydra.reset();
     if (UruchomModalnie(d) != QDialog::Accepted)
         return false;
-    PrzejmijWybor(d, k, o, rodzaj.rodzaj);
+    if (trybZbiorowki)
+        PrzejmijMarginesy(d, u);
+    else
+        PrzejmijWybor(d, k, o, rodzaj.rodzaj);
+    return true;
+}
+
+bool WybierzWzorWydruku(KontekstDrukowania& k, OpcjeWydruku& o, bool bezZbiorowki,
+                        QWidget* rodzic) {
+    Ustawienia& u = k.ustawienia;
+    o.dodawajDoZbiorowki = u.DodawajDoZbiorowki;
+    o.jednaStrona = u.DrukujJednaStrona;
+    o.tylkoDwie = u.DrukujTylkoDwie;
+    o.tylkoJeden = u.DrukujTylkoJeden;
+    if (!WybierzWzor(k, o, false, bezZbiorowki, rodzic))
+        return false;
+    u.DodawajDoZbiorowki = o.dodawajDoZbiorowki;
+    u.DrukujJednaStrona = o.jednaStrona;
+    u.DrukujTylkoDwie = o.tylkoDwie;
+    u.DrukujTylkoJeden = o.tylkoJeden;
     return true;
 }
 

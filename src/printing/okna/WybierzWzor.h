@@ -10,9 +10,16 @@ namespace kw {
 // `ustawienia.WzorWydruku` names the chosen file (empty when none was selected), the options
 // hold the dialog's choices and the print settings it shows are stored. Cancel changes
 // nothing but what opening and the preview already set.
-// `trybZbiorowki` shows only the margins (the batch statement); `bezZbiorowki` disables the
-// box that adds the transfer to the batch.
+// `trybZbiorowki` shows only the margins (the batch statement), and accepting takes only them:
+// the templates and options nobody saw stay as they were. `bezZbiorowki` disables the box that
+// adds the transfer to the batch.
 bool WybierzWzor(KontekstDrukowania& kontekst, OpcjeWydruku& opcje, bool trybZbiorowki,
                  bool bezZbiorowki, QWidget* rodzic = nullptr);
+
+// The print dialog for a transfer, with the print presets of the settings ("DodawajDoZbiorowki",
+// "DrukujJednaStrona", "DrukujTylkoDwie", "DrukujTylkoJeden"), which take the choices back on
+// acceptance.
+bool WybierzWzorWydruku(KontekstDrukowania& kontekst, OpcjeWydruku& opcje, bool bezZbiorowki,
+                        QWidget* rodzic = nullptr);
 
 } // namespace kw

@@ -1,6 +1,5 @@
 // The program started unattended ("AUTO"), as a scheduler starts it: nothing may wait for a click.
 #include "platform/Cp1250.h"
-#include "przelew/tabele/Schemat.h"
 #include "support/CupsQueue.h"
 #include "support/Przelewy.h"
 #include "support/TempDir.h"
@@ -67,24 +66,9 @@ TEST(AutomatycznyStart, AProblemGoesToStandardErrorAndFailsTheRun) {
     }
 }
 
-// One line of a package file: a transfer that passes the checks, of the kind, marked or not.
+// One line of a package file: a transfer to "Odbiorca" that passes the checks.
 QByteArray liniaPaczki(const QString& platnik, const QString& rodzaj, bool zaznaczony) {
-    const std::map<std::string, QString> wartosci = {
-        {"NAZWAD1", platnik},
-        {"NAZWAW1", QStringLiteral("Odbiorca")},
-        {"KONTOD", test::KontoDluznika()},
-        {"KONTOW", test::KontoWierzyciela()},
-        {"KWOTA", QStringLiteral("12.50")},
-        {"TYTULEM1", QStringLiteral("Faktura 1")},
-        {"TYP_WYDRUK", rodzaj},
-        {"ZAZNACZONY", zaznaczony ? QStringLiteral("T") : QStringLiteral("F")},
-    };
-    QStringList pola;
-    for (const dbf::Field& kolumna : SchematPaczki().kolumny) {
-        const auto w = wartosci.find(kolumna.name);
-        pola << (w == wartosci.end() ? QString() : w->second);
-    }
-    return toCp1250(pola.join(QLatin1Char(','))) + "\r\n";
+    return test::LiniaPaczki(platnik, QStringLiteral("Odbiorca"), rodzaj, zaznaczony);
 }
 
 TEST(AutomatycznyStart, PrintsTheMarkedPackageRowsAndTellsWhatHappenedByItsExitStatus) {

@@ -353,6 +353,28 @@ TEST_F(WybierzWzorTest, BatchStatementModeShowsOnlyTheMargins) {
     EXPECT_FALSE(QFileInfo::exists(ini()));
 }
 
+// The statement's dialog shows no template and no option, so accepting it changes none of them.
+TEST_F(WybierzWzorTest, BatchStatementModeKeepsTheTemplatesAndOptionsNobodySaw) {
+    const QString gdzieIndziej = QStringLiteral("/nieistniejacy/Przelew.wzo");
+    u.WzorWydruku = gdzieIndziej;
+    u.WzorWydrukuWZO = dir.file(BR);
+    u.DrukujTylkoGorne = false;
+    u.DrukujTylkoLewy = false;
+    u.DrukowanieDaty = true;
+    ASSERT_TRUE(wybierz(
+        QString(),
+        [&](QDialog& okno) {
+            dialog(okno).BitBtn1->click();
+            return dialog(okno).result();
+        },
+        true, true));
+    EXPECT_EQ(u.WzorWydruku, gdzieIndziej);
+    EXPECT_EQ(u.WzorWydrukuWZO, dir.file(BR));
+    EXPECT_FALSE(u.DrukujTylkoGorne);
+    EXPECT_FALSE(u.DrukujTylkoLewy);
+    EXPECT_TRUE(u.DrukowanieDaty);
+}
+
 TEST_F(WybierzWzorTest, TheBatchBoxCanBeDisabled) {
     opcje.dodawajDoZbiorowki = true;
     wybierz(
