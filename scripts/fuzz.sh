@@ -10,10 +10,11 @@ generator=""
 [ -f $BUILD/CMakeCache.txt ] || { command -v ninja >/dev/null 2>&1 && generator="-G Ninja"; }
 cmake -S . -B $BUILD $generator -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DKW_FUZZ=ON -DKW_TESTS=OFF
-cmake --build $BUILD -j "$(nproc)" --target fuzz_dbf_reader fuzz_dbf_expression fuzz_template
+cmake --build $BUILD -j "$(nproc)" --target fuzz_dbf_reader fuzz_dbf_expression fuzz_template fuzz_package \
+    fuzz_zip_backup
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in fuzz_dbf_reader fuzz_dbf_expression fuzz_template; do
+for target in fuzz_dbf_reader fuzz_dbf_expression fuzz_template fuzz_package fuzz_zip_backup; do
     mkdir -p "$work/$target"
     cp fuzz/corpus/$target/* "$work/$target/"
     (cd "$work" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
