@@ -9,6 +9,12 @@
 
 namespace kw {
 
+// The rows a command of the history acts on: the current one, or those written in the range.
+struct WyborZapisow {
+    bool pojedynczy = true;
+    QDate od, do_;
+};
+
 // Leaves visible the history rows written from `od` to `do_`, both days included (DATA
 // compared as "yyyymmdd"); an index on DATA narrows it. "Od" after "do" leaves nothing.
 void UstawFiltrZakresu(dbf::Table& historia, const QDate& od, const QDate& do_);
