@@ -1,5 +1,6 @@
 #include "history/UsuwanieZapisow.h"
 
+#include "platform/KursorKlepsydry.h"
 #include "platform/Pytania.h"
 #include "przelew/Srodowisko.h"
 
@@ -28,6 +29,7 @@ QString PytanieOZakres(const WyborZapisow& w, std::uint32_t zapisow) {
 } // namespace
 
 std::uint32_t UsunZakres(dbf::Table& historia, const QDate& od, const QDate& do_) {
+    KursorKlepsydry klepsydra;
     std::uint32_t usunietych = 0;
     {
         ZakresHistorii zakres(historia, od, do_, PoZakresie::NaKoniec);
