@@ -22,7 +22,10 @@ QStringList LinieTytulu(const RekordZbiorowki& z, RegulaTytulu regula) {
     return {Etykieta + Odstep};
 }
 
+// A history without its index is in the order it was written, which is that of DATA.
 void UstawIndeksDaty(dbf::Table& historia) {
+    if (!historia.HasTag("DATA"))
+        return;
     const std::uint32_t wiersz = historia.RecNo();
     historia.IndexName("DATA");
     if (wiersz != 0)
