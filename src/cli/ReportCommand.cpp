@@ -19,6 +19,7 @@
 #include "przelew/tabele/TabelaQt.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace kw::cli {
 namespace {
@@ -68,14 +69,20 @@ QStringList DrukujKontrahentow(const QString& wzor, const QString& folder,
                   plikWyjscia);
 }
 
-// Without a range the statement takes the whole history, from its oldest day to its newest.
+// Without a range the statement takes the whole history, from its oldest day to its newest,
+// whatever order its file has.
 void UzupelnijZakres(dbf::Table& historia, StanHistorii& stan) {
-    historia.First();
+    QString najstarszy, najnowszy;
+    for (historia.First(); !historia.Eof(); historia.Next()) {
+        const QString data = CzytajTekst(historia, "DATA");
+        if (najstarszy.isEmpty() || data < najstarszy)
+            najstarszy = data;
+        najnowszy = std::max(najnowszy, data);
+    }
     if (!stan.DataUsuwaniaOD.isValid())
-        stan.DataUsuwaniaOD = QDate::fromString(CzytajTekst(historia, "DATA"), "yyyyMMdd");
-    historia.Last();
+        stan.DataUsuwaniaOD = QDate::fromString(najstarszy, QStringLiteral("yyyyMMdd"));
     if (!stan.DataUsuwaniaDO.isValid())
-        stan.DataUsuwaniaDO = QDate::fromString(CzytajTekst(historia, "DATA"), "yyyyMMdd");
+        stan.DataUsuwaniaDO = QDate::fromString(najnowszy, QStringLiteral("yyyyMMdd"));
 }
 
 QStringList DrukujHistorie(const QString& wzor, const QString& folder, const Ustawienia& ustawienia,
