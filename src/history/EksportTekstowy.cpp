@@ -64,14 +64,14 @@ bool ZapiszZapisTekstowo(const dbf::Table& historia, const QString& plik) {
 std::optional<std::uint32_t> ZapiszZakresTekstowo(dbf::Table& historia, const QDate& od,
                                                   const QDate& do_, const QString& plik) {
     UstawIndeksDaty(historia);
-    QStringList linie;
+    ZapisLinii zapis(plik);
     std::uint32_t zapisow = 0;
     {
         ZakresHistorii zakres(historia, od, do_);
         for (historia.First(); !historia.Eof(); historia.Next(), ++zapisow)
-            linie << BlokZapisu(CzytajRekord(historia), RegulaTytulu::Zakres);
+            zapis.Dopisz(BlokZapisu(CzytajRekord(historia), RegulaTytulu::Zakres));
     }
-    if (!ZapiszLinie(plik, linie))
+    if (!zapis.Zakoncz())
         return std::nullopt;
     return zapisow;
 }
