@@ -60,8 +60,7 @@ int sprawdz(const QString& plik, Ustawienia u) {
 int haslo(const QStringList& a) {
     if (a.size() != 3 || a.at(1) != QLatin1String("--config") ||
         (a.at(0) != QLatin1String("set") && a.at(0) != QLatin1String("check"))) {
-        err(QStringLiteral("Użycie: kwitarka-cli password %1\n").arg(QString::fromUtf8(Skladnia)));
-        return ZleUzycie;
+        return uzycie("password", Skladnia);
     }
     const QString plik = a.at(2);
     const QFileInfo info(plik);

@@ -67,8 +67,7 @@ int render(const QStringList& argumenty) {
     if (!p.blad.isEmpty() || p.pozostale.size() != 1 || !znaneRozszerzenie) {
         if (!p.blad.isEmpty())
             err(p.blad + QLatin1Char('\n'));
-        err(QStringLiteral("Użycie: kwitarka-cli render %1\n").arg(QString::fromUtf8(Skladnia)));
-        return ZleUzycie;
+        return uzycie("render", Skladnia);
     }
     const QString wzor = ZnajdzWzor(p.pozostale.first(), p.plikKonfiguracji);
     if (!QFileInfo(wzor).isFile()) {
