@@ -6,10 +6,10 @@
 namespace kw {
 
 bool EksportujDoArkusza(dbf::Table& rejestr, const QString& folderProgramu, QString& ostatniPlik,
-                        Pytania& pytania) {
+                        Pytania& pytania, Postep& postep) {
     const ArkuszEksportu eksport{
         QStringLiteral("Kontrahentów"), QStringLiteral("kontrahenci.dbf"),
-        [&](const QString& plik) { EksportujKontrahentow(rejestr, folderProgramu, plik); }};
+        [&](const QString& plik) { EksportujKontrahentow(rejestr, folderProgramu, plik, postep); }};
     return EksportujDoArkusza(eksport, ostatniPlik, pytania);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbf/Table.h"
+#include "platform/Postep.h"
 
 #include <QString>
 
@@ -13,6 +14,6 @@ class Pytania;
 // export path remembered for the run (empty at start); the dialog starts in its folder. True when
 // written.
 bool EksportujDoArkusza(dbf::Table& rejestr, const QString& folderProgramu, QString& ostatniPlik,
-                        Pytania& pytania);
+                        Pytania& pytania, Postep& postep = BezPostepu());
 
 } // namespace kw

@@ -21,15 +21,20 @@ void PrzepiszWiersz(const dbf::Table& rejestr, dbf::Table& eksport) {
 
 } // namespace
 
-int EksportujKontrahentow(dbf::Table& rejestr, const QString& folderProgramu, const QString& plik) {
+int EksportujKontrahentow(dbf::Table& rejestr, const QString& folderProgramu, const QString& plik,
+                          Postep& postep) {
     PowrotDoWiersza powrot(rejestr);
-    return WypelnijKopieWzoru(folderProgramu, QStringLiteral("expkont"), plik,
-                              [&rejestr](dbf::Table& eksport) {
-                                  int wierszy = 0;
-                                  for (rejestr.First(); !rejestr.Eof(); rejestr.Next(), ++wierszy)
-                                      PrzepiszWiersz(rejestr, eksport);
-                                  return wierszy;
-                              });
+    return WypelnijKopieWzoru(
+        folderProgramu, QStringLiteral("expkont"), plik, [&rejestr, &postep](dbf::Table& eksport) {
+            LicznikWierszy licznik(postep, QStringLiteral("Eksport kontrahentów"),
+                                   LicznikWierszy::Przerywanie::Mozliwe);
+            int wierszy = 0;
+            for (rejestr.First(); !rejestr.Eof(); rejestr.Next(), ++wierszy) {
+                PrzepiszWiersz(rejestr, eksport);
+                licznik.Nastepny();
+            }
+            return wierszy;
+        });
 }
 
 } // namespace kw

@@ -31,22 +31,27 @@ void DopiszZapis(const RekordZbiorowki& z, dbf::Table& eksport) {
     eksport.Post();
 }
 
-int DopiszZakres(dbf::Table& historia, const WyborZapisow& wybor, dbf::Table& eksport) {
+int DopiszZakres(dbf::Table& historia, const WyborZapisow& wybor, dbf::Table& eksport,
+                 Postep& postep) {
     ZakresHistorii zakres(historia, wybor.od, wybor.do_);
+    LicznikWierszy licznik(postep, QStringLiteral("Eksport historii do arkusza"),
+                           LicznikWierszy::Przerywanie::Mozliwe);
     int zapisow = 0;
-    for (historia.First(); !historia.Eof(); historia.Next(), ++zapisow)
+    for (historia.First(); !historia.Eof(); historia.Next(), ++zapisow) {
         DopiszZapis(CzytajRekord(historia), eksport);
+        licznik.Nastepny();
+    }
     return zapisow;
 }
 
 } // namespace
 
 int EksportujHistorieDoArkusza(dbf::Table& historia, const WyborZapisow& wybor,
-                               const QString& folderProgramu, const QString& plik) {
+                               const QString& folderProgramu, const QString& plik, Postep& postep) {
     return WypelnijKopieWzoru(folderProgramu, SchematEksportuHistorii().plikWzorcowy, plik,
                               [&](dbf::Table& eksport) {
                                   if (!wybor.pojedynczy)
-                                      return DopiszZakres(historia, wybor, eksport);
+                                      return DopiszZakres(historia, wybor, eksport, postep);
                                   DopiszZapis(CzytajRekord(historia), eksport);
                                   return 1;
                               });

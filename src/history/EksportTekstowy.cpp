@@ -11,6 +11,7 @@ namespace {
 const QString Wciecie(19, QLatin1Char(' '));
 const QString Etykieta = QStringLiteral("Tytułem:           ");
 const QString Odstep = QStringLiteral(" ");
+const QString OpisEksportu = QStringLiteral("Zapis historii do pliku tekstowego");
 
 // A block without a title of its kind leaves the label on the spacing line.
 QStringList LinieTytulu(const RekordZbiorowki& z, RegulaTytulu regula) {
@@ -62,14 +63,18 @@ bool ZapiszZapisTekstowo(const dbf::Table& historia, const QString& plik) {
 }
 
 std::optional<std::uint32_t> ZapiszZakresTekstowo(dbf::Table& historia, const QDate& od,
-                                                  const QDate& do_, const QString& plik) {
+                                                  const QDate& do_, const QString& plik,
+                                                  Postep& postep) {
     UstawIndeksDaty(historia);
     ZapisLinii zapis(plik);
     std::uint32_t zapisow = 0;
     {
         ZakresHistorii zakres(historia, od, do_);
-        for (historia.First(); !historia.Eof(); historia.Next(), ++zapisow)
+        LicznikWierszy licznik(postep, OpisEksportu, LicznikWierszy::Przerywanie::Mozliwe);
+        for (historia.First(); !historia.Eof(); historia.Next(), ++zapisow) {
             zapis.Dopisz(BlokZapisu(CzytajRekord(historia), RegulaTytulu::Zakres));
+            licznik.Nastepny();
+        }
     }
     if (!zapis.Zakoncz())
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "batch/RekordZbiorowki.h"
 #include "dbf/Table.h"
+#include "platform/Postep.h"
 
 #include <QDate>
 #include <QStringList>
@@ -21,8 +22,10 @@ bool ZapiszZapisTekstowo(const dbf::Table& historia, const QString& plik);
 
 // Writes the rows of the range into `plik` in the order of their DATA, whatever the user's
 // order and filter; the user's filter and row come back, the order by DATA stays. Returns the
-// number of rows, or nothing when the file cannot be written.
+// number of rows, or nothing when the file cannot be written. Stopped through `postep`, it
+// throws PracaPrzerwana and the file stays as it was.
 std::optional<std::uint32_t> ZapiszZakresTekstowo(dbf::Table& historia, const QDate& od,
-                                                  const QDate& do_, const QString& plik);
+                                                  const QDate& do_, const QString& plik,
+                                                  Postep& postep = BezPostepu());
 
 } // namespace kw

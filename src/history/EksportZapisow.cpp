@@ -12,24 +12,29 @@ namespace kw {
 namespace {
 
 bool ZapiszTekstowo(dbf::Table& historia, const WyborZapisow& wybor, const QString& plik,
-                    Pytania& pytania) {
+                    Pytania& pytania, Postep& postep) {
     if (!wybor.pojedynczy)
         pytania.Pokaz({wybor.od.toString(FormatDaty), QStringLiteral("Kwitarka"), Ikona::Brak});
     KursorKlepsydry klepsydra;
-    return wybor.pojedynczy ? ZapiszZapisTekstowo(historia, plik)
-                            : ZapiszZakresTekstowo(historia, wybor.od, wybor.do_, plik).has_value();
+    return wybor.pojedynczy
+               ? ZapiszZapisTekstowo(historia, plik)
+               : ZapiszZakresTekstowo(historia, wybor.od, wybor.do_, plik, postep).has_value();
 }
 
 bool EksportujTekstowo(dbf::Table& historia, const WyborZapisow& wybor, QString& ostatniPlik,
-                       Pytania& pytania) {
+                       Pytania& pytania, Postep& postep) {
     const QString plik = WybierzPlikZapisu(QStringLiteral("Zapis do pliku informacji o przelewach"),
                                            QStringLiteral("plik tekstowy (*.txt)"),
                                            QStringLiteral("historia.txt"), ostatniPlik, pytania);
     if (plik.isEmpty())
         return false;
     ostatniPlik = plik;
-    if (ZapiszTekstowo(historia, wybor, plik, pytania))
-        return true;
+    try {
+        if (ZapiszTekstowo(historia, wybor, plik, pytania, postep))
+            return true;
+    } catch (const PracaPrzerwana&) {
+        return false;
+    }
     pytania.Pokaz(
         {QString::fromUtf8(BladEksportu().what()), QStringLiteral("Kwitarka"), Ikona::Brak});
     return false;
@@ -38,14 +43,15 @@ bool EksportujTekstowo(dbf::Table& historia, const WyborZapisow& wybor, QString&
 } // namespace
 
 bool EksportujZapisy(dbf::Table& historia, const WyborZapisow& wybor, bool doArkusza,
-                     const QString& folderProgramu, QString& ostatniPlik, Pytania& pytania) {
+                     const QString& folderProgramu, QString& ostatniPlik, Pytania& pytania,
+                     Postep& postep) {
     if (historia.RecNo() == 0)
         return false;
     if (!doArkusza)
-        return EksportujTekstowo(historia, wybor, ostatniPlik, pytania);
+        return EksportujTekstowo(historia, wybor, ostatniPlik, pytania, postep);
     const ArkuszEksportu eksport{
         QStringLiteral("Historii"), QStringLiteral("historia.dbf"), [&](const QString& plik) {
-            EksportujHistorieDoArkusza(historia, wybor, folderProgramu, plik);
+            EksportujHistorieDoArkusza(historia, wybor, folderProgramu, plik, postep);
         }};
     return EksportujDoArkusza(eksport, ostatniPlik, pytania);
 }

@@ -4,6 +4,7 @@
 #include "history/ZakresHistorii.h"
 #include "printing/DrukujZestawienie.h"
 #include "printing/WierszeTabeli.h"
+#include "printing/WierszeZPostepem.h"
 #include "przelew/tabele/TabelaQt.h"
 
 namespace kw {
@@ -40,9 +41,10 @@ ParametryZestawienia ParametryZestawieniaHistorii(const dbf::Table& historia,
 
 void WydrukujZestawienieHistorii(const QString& wzor, dbf::Table& historia,
                                  const StanHistorii& stan, const Ustawienia& ustawienia,
-                                 Drukarka& drukarka) {
+                                 Drukarka& drukarka, Postep& postep) {
     ZakresHistorii zakres(historia, stan.DataUsuwaniaOD, stan.DataUsuwaniaDO);
-    WierszeTabeli wiersze(historia);
+    WierszeTabeli tabela(historia);
+    WierszeZPostepem wiersze(tabela, postep, QStringLiteral("Drukowanie zestawienia"));
     DrukujZestawienie(wzor, wiersze, ParametryZestawieniaHistorii(historia, stan, ustawienia),
                       ustawienia, drukarka);
 }

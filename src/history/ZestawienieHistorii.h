@@ -2,6 +2,7 @@
 
 #include "dbf/Table.h"
 #include "history/StanHistorii.h"
+#include "platform/Postep.h"
 #include "printing/InterpreterZestawienia.h"
 
 namespace kw {
@@ -25,6 +26,6 @@ ParametryZestawienia ParametryZestawieniaHistorii(const dbf::Table& historia,
 // order; the user's filter and row come back. Throws BladWzoru for a faulty template.
 void WydrukujZestawienieHistorii(const QString& wzor, dbf::Table& historia,
                                  const StanHistorii& stan, const Ustawienia& ustawienia,
-                                 Drukarka& drukarka);
+                                 Drukarka& drukarka, Postep& postep = BezPostepu());
 
 } // namespace kw

@@ -5,24 +5,19 @@
 
 namespace kw {
 
-// The rows of a list report that tell how far the report got, every few dozen rows so a long
-// list is not slowed by its window. A report cannot stop halfway: its totals would lie.
+// The rows of a list report that tell how far the report got. A report cannot stop halfway:
+// its totals would lie.
 class WierszeZPostepem : public WierszeZestawienia {
 public:
-    WierszeZPostepem(WierszeZestawienia& wiersze, Postep& postep, QString opis, int razem = 0);
+    WierszeZPostepem(WierszeZestawienia& wiersze, Postep& postep, QString opis);
 
-    void NaPoczatek() override;
+    void NaPoczatek() override { wiersze_.NaPoczatek(); }
     bool ZaKoncem() const override { return wiersze_.ZaKoncem(); }
     void Nastepny() override;
 
 private:
-    void zglos();
-
     WierszeZestawienia& wiersze_;
-    Postep& postep_;
-    QString opis_;
-    int razem_;
-    int wykonano_ = 0;
+    LicznikWierszy licznik_;
 };
 
 } // namespace kw

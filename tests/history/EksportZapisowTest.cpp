@@ -6,7 +6,9 @@
 #include "przelew/tabele/Schemat.h"
 #include "przelew/tabele/TabelaQt.h"
 #include "support/ScriptedQuestions.h"
+#include "support/ZapisPostepu.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace kw::test {
@@ -146,6 +148,45 @@ TEST_F(EksportZapisow, AFailedSpreadsheetExportOpensNothing) {
     EXPECT_EQ(otwarte, QStringList());
     EXPECT_EQ(Plik(wynik("a.dbf")), QByteArray("stary"));
     EXPECT_TRUE(pytania.shown().at(0).tekst.contains(QStringLiteral("po wybraniu pliku Historii")));
+}
+
+// "Przerwij" during a long range keeps the file as it was, for both targets, and nothing is
+// opened or reported.
+TEST_F(EksportZapisow, AStoppedRangeLeavesTheOldFileAndSaysNothing) {
+    zapisz(std::vector<Wiersz>(450, ZapisHistorii("20240302", "Jan Kowalski")));
+    struct Przerwij : ZapisPostepu {
+        bool Przerwano() override { return true; }
+    };
+    QStringList otwarte;
+    const auto poprzednie = ZamienUruchamianie([&](const QString& p, const QStringList&) {
+        otwarte << p;
+        return true;
+    });
+    for (const bool doArkusza : {false, true}) {
+        QFile stary(wynik("s.dat"));
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write("stary");
+        stary.close();
+        ScriptedQuestions pytania;
+        if (doArkusza)
+            pytania.expectAny(QStringLiteral("Eksport pliku kontrahentów"), Odpowiedz::Tak);
+        else
+            pytania.expect(QStringLiteral("01.03.2024"), QStringLiteral("Kwitarka"));
+        pytania.onFile([&](const ZapytanieOPlik&) { return WyborPliku{wynik("s.dat"), 0}; });
+        Przerwij postep;
+        QString ostatni;
+
+        EXPECT_FALSE(EksportujZapisy(historia, {false, QDate(2024, 3, 1), QDate(2024, 3, 3)},
+                                     doArkusza, program.path(), ostatni, pytania, postep));
+
+        EXPECT_EQ(Plik(wynik("s.dat")), QByteArray("stary")) << doArkusza;
+        EXPECT_EQ(std::get<0>(postep.kroki.back()),
+                  doArkusza ? QStringLiteral("Eksport historii do arkusza – wierszy: 200")
+                            : QStringLiteral("Zapis historii do pliku tekstowego – wierszy: 200"));
+        EXPECT_EQ(QDir(obok.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"s.dat"});
+    }
+    ZamienUruchamianie(poprzednie);
+    EXPECT_EQ(otwarte, QStringList());
 }
 
 } // namespace

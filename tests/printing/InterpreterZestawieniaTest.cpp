@@ -260,29 +260,20 @@ TEST(InterpreterZestawienia, WrongNumberIsFoundBeforeAnythingIsPrinted) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// A long list tells how far it got every fifty rows; with a known total the bar fills.
-TEST(WierszeZPostepem, ReportEveryFiftyRows) {
+// A long list tells how far it got every two hundred rows, counting them in the label.
+TEST(WierszeZPostepem, ReportTheRowsAsTheyGo) {
     Lista lista;
-    lista.wiersze.assign(120, {QStringLiteral("A"), QStringLiteral("1")});
-    const struct {
-        int razem;
-        std::vector<std::tuple<QString, int, int>> kroki;
-    } cases[] = {
-        {0,
-         {{"Drukowanie – wierszy: 0", 0, 0},
-          {"Drukowanie – wierszy: 50", 0, 0},
-          {"Drukowanie – wierszy: 100", 0, 0}}},
-        {120, {{"Drukowanie", 0, 120}, {"Drukowanie", 50, 120}, {"Drukowanie", 100, 120}}},
-    };
-    for (const auto& c : cases) {
-        test::ZapisPostepu postep;
-        WierszeZPostepem wiersze(lista, postep, QStringLiteral("Drukowanie"), c.razem);
-        int n = 0;
-        for (wiersze.NaPoczatek(); !wiersze.ZaKoncem(); wiersze.Nastepny())
-            ++n;
-        EXPECT_EQ(n, 120);
-        EXPECT_EQ(postep.kroki, c.kroki) << c.razem;
-    }
+    lista.wiersze.assign(450, {QStringLiteral("A"), QStringLiteral("1")});
+    test::ZapisPostepu postep;
+    WierszeZPostepem wiersze(lista, postep, QStringLiteral("Drukowanie"));
+    int n = 0;
+    for (wiersze.NaPoczatek(); !wiersze.ZaKoncem(); wiersze.Nastepny())
+        ++n;
+    EXPECT_EQ(n, 450);
+    EXPECT_EQ(postep.kroki, (std::vector<std::tuple<QString, int, int>>{
+                                {QStringLiteral("Drukowanie – wierszy: 0"), 0, 0},
+                                {QStringLiteral("Drukowanie – wierszy: 200"), 0, 0},
+                                {QStringLiteral("Drukowanie – wierszy: 400"), 0, 0}}));
 }
 
 } // namespace

@@ -420,8 +420,9 @@ void TFrmKontrahenci::KopiujDoSchowkaClick() {
 void TFrmKontrahenci::EksportujClick() {
     wykonaj([this] {
         PytaniaOkien pytania(this);
+        OknoPostepu postep(QStringLiteral("Eksport kontrahentów"), this);
         EksportujDoArkusza(apKontrahe, kontekst_.folderProgramu, kontekst_.pamiec.plikEksportu,
-                           pytania);
+                           pytania, postep);
         pokazBiezacy();
     });
 }

@@ -6,6 +6,7 @@
 #include "history/okna/TFrmUsunHist.h"
 #include "history/okna/TfrmZestawHistorii.h"
 #include "platform/Paths.h"
+#include "platform/okna/OknoPostepu.h"
 #include "platform/okna/PytaniaOkien.h"
 #include "printing/okna/DrukarkaQt.h"
 
@@ -58,9 +59,10 @@ void EksportujZapisyHistorii(QWidget* rodzic, const OtoczenieHistorii& otoczenie
     if (!w)
         return;
     PytaniaOkien pytania(rodzic);
+    OknoPostepu postep(QStringLiteral("Eksport zapisów operacji"), rodzic);
     try {
         EksportujZapisy(historia, Zapisy(*w), w->doArkusza, otoczenie.folderProgramu,
-                        PamiecHistorii().plikEksportu, pytania);
+                        PamiecHistorii().plikEksportu, pytania, postep);
     } catch (const std::exception& blad) {
         pytania.Blad(blad);
     }
@@ -72,8 +74,10 @@ void DrukujZestawienieHistorii(QWidget* rodzic, const OtoczenieHistorii& otoczen
         return;
     try {
         DrukarkaQt drukarka(otoczenie.drukarka());
+        OknoPostepu postep(QStringLiteral("Zestawienie przelewów"), rodzic,
+                           Przerywanie::Niemozliwe);
         WydrukujZestawienieHistorii(ZnajdzPlik(otoczenie.folderProgramu, WzorZestawieniaHistorii),
-                                    historia, stan, otoczenie.ustawienia, drukarka);
+                                    historia, stan, otoczenie.ustawienia, drukarka, postep);
     } catch (const std::exception& blad) {
         PytaniaOkien(rodzic).Blad(blad);
     }

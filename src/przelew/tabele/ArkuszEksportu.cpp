@@ -2,6 +2,7 @@
 
 #include "platform/KursorKlepsydry.h"
 #include "platform/Pomoc.h"
+#include "platform/Postep.h"
 #include "platform/Pytania.h"
 #include "przelew/tabele/KopiaWzoru.h"
 
@@ -54,6 +55,8 @@ bool EksportujDoArkusza(const ArkuszEksportu& eksport, QString& ostatniPlik, Pyt
         eksport.zapisz(plik);
     } catch (const BladEksportu& blad) {
         pytania.Pokaz({QString::fromUtf8(blad.what()), QStringLiteral("Kwitarka"), Ikona::Brak});
+        return false;
+    } catch (const PracaPrzerwana&) {
         return false;
     }
     OtworzWAplikacji(plik);

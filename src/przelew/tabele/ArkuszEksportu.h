@@ -22,8 +22,8 @@ QString WybierzPlikZapisu(const QString& tytul, const QString& filtr, const QStr
 
 // Asks, lets the user pick the file, writes it and opens it in the desktop's spreadsheet.
 // `ostatniPlik` is the export path remembered for the run (empty at start); the dialog starts in
-// its folder, else in the user's documents. A failed export is reported and opens nothing.
-// True when written.
+// its folder, else in the user's documents. A failed export is reported and opens nothing; a
+// stopped one (PracaPrzerwana) leaves the file as it was and says nothing. True when written.
 bool EksportujDoArkusza(const ArkuszEksportu& eksport, QString& ostatniPlik, Pytania& pytania);
 
 } // namespace kw
