@@ -1,11 +1,11 @@
 // The batch window on 10 000 transfers, from its creation to its first painted grid.
+#include "GlownaBenchmarku.h"
 #include "ZbiorowkaTestowa.h"
 #include "batch/okna/TZbiorowkaFrm.h"
 
 #include <QApplication>
 #include <QPrinter>
 #include <QTableView>
-#include <benchmark/benchmark.h>
 
 namespace kw {
 namespace {
@@ -34,10 +34,5 @@ BENCHMARK(BM_OknoZbiorowki)->Unit(benchmark::kMillisecond);
 } // namespace kw
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kw::bench::UruchomBenchmarki<QApplication>(argc, argv);
 }

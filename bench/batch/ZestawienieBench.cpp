@@ -1,11 +1,11 @@
 // The collective statement of 1 000 transfers, names of the payees included, to a PDF file.
+#include "GlownaBenchmarku.h"
 #include "batch/ZestawienieZbiorcze.h"
 #include "printing/DrukarkaPdf.h"
 #include "printing/RysowanieNaDrukarce.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace kw {
 namespace {
@@ -48,11 +48,5 @@ BENCHMARK(BM_ZestawienieDoPdf)->Unit(benchmark::kMillisecond);
 
 // PDF pages need fonts, so a GUI application; the offscreen platform serves without a display.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kw::bench::UruchomBenchmarki<QGuiApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The contractor register on a kontrah.dbf of 10 000 contractors: the window up to its first
 // painted page, one quick-search keystroke, and a full-text search that examines every row.
+#include "GlownaBenchmarku.h"
 #include "contractors/KontrahentWTabeli.h"
 #include "contractors/SzukanieWTabeli.h"
 #include "contractors/okna/TFrmKontrahenci.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <random>
 
 namespace kw {
@@ -128,10 +128,5 @@ BENCHMARK(BM_FullTextSearchAllRows)->Unit(benchmark::kMillisecond);
 } // namespace kw
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kw::bench::UruchomBenchmarki<QApplication>(argc, argv);
 }

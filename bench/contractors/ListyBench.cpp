@@ -1,5 +1,6 @@
 // The full contractor list (Kontrahp.zsk) of 1 000 and 10 000 contractors printed to a PDF file,
 // with the peak memory of the process, which must not grow with the number of pages.
+#include "GlownaBenchmarku.h"
 #include "contractors/ListyKontrahentow.h"
 #include "printing/DrukarkaPdf.h"
 #include "printing/DrukujZestawienie.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 namespace kw {
@@ -61,8 +61,5 @@ BENCHMARK(BM_ListaKontrahentowDoPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMi
 } // namespace kw
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return kw::bench::UruchomBenchmarki<QGuiApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A history of 1 000 000 rows, a thousand a day for a thousand days as the main window appends
 // them: counting a month's range (30 000 rows), deleting a range of 10 000 rows and the text
 // export of 100 000 rows.
+#include "GlownaBenchmarku.h"
 #include "history/EksportTekstowy.h"
 #include "history/UsuwanieZapisow.h"
 #include "przelew/tabele/OtwarcieTabel.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <benchmark/benchmark.h>
 
 namespace kw {
 namespace {
@@ -114,8 +114,5 @@ BENCHMARK(BM_EksportTekstowy100000Zapisow)->Unit(benchmark::kMillisecond)->Itera
 } // namespace kw
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return kw::bench::UruchomBenchmarki<QCoreApplication>(argc, argv);
 }

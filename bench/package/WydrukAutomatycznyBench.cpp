@@ -1,5 +1,6 @@
 // Kwitarka started unattended ("AUTO") with a package of 100 marked transfers, printing them to
 // the test CUPS queue (scripts/test-services.sh): from start to exit under 10 s.
+#include "GlownaBenchmarku.h"
 #include "KopiaFolderu.h"
 #include "platform/Cp1250.h"
 #include "przelew/tabele/Schemat.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <map>
 
 namespace kw {
@@ -83,8 +83,5 @@ BENCHMARK(BM_DrukAutomatycznyPaczki)->Unit(benchmark::kMillisecond)->Iterations(
 } // namespace kw
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return kw::bench::UruchomBenchmarki<QCoreApplication>(argc, argv);
 }

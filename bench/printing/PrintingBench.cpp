@@ -1,5 +1,6 @@
 // Rendering a four-form page with its four payment codes: to a 600-dpi PDF, to the page image,
 // to a GIF; and one code from the transfer to its symbol. Aims: PDF < 100 ms, image < 50 ms.
+#include "GlownaBenchmarku.h"
 #include "printing/ObrazStrony.h"
 #include "printing/SymbolQR.h"
 #include "printing/WydrukPdf.h"
@@ -9,7 +10,6 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -73,10 +73,5 @@ BENCHMARK(SymbolKoduQR)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kw::bench::UruchomBenchmarki<QGuiApplication>(argc, argv);
 }

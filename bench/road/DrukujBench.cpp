@@ -1,5 +1,6 @@
 // From "&Drukuj" with the print dialog answered at once to the job handed over: a four-form
 // page to a PDF file and, when the test queue runs, to the CUPS queue "kwitarka-test".
+#include "GlownaBenchmarku.h"
 #include "KopiaFolderu.h"
 #include "app/main/TFrmMain.h"
 #include "platform/okna/MessageBox.h"
@@ -15,7 +16,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
@@ -88,10 +88,5 @@ BENCHMARK(BM_DrukujDoKolejkiCups)->Unit(benchmark::kMillisecond)->Iterations(20)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kw::bench::UruchomBenchmarki<QApplication>(argc, argv);
 }

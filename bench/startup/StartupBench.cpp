@@ -1,11 +1,11 @@
 // Start-up to a shown main window: Kwitarka in automatic mode with nothing to print starts,
 // shows its window and closes, against an empty Qt window started the same way.
+#include "GlownaBenchmarku.h"
 #include "KopiaFolderu.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -40,8 +40,5 @@ BENCHMARK(BM_KwitarkaStartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return kw::bench::UruchomBenchmarki<QCoreApplication>(argc, argv);
 }
