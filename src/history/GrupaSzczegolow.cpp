@@ -10,7 +10,8 @@ GrupaSzczegolow GrupaRekordu(const QString& typWydruku, const QString& kodFormul
         return GrupaSzczegolow::ZUS;
     if (rodzaj == RodzajPrzelewu::Podatek)
         return GrupaSzczegolow::Podatek;
-    if (kodFormularza.left(1).toUpper() == QLatin1String("Z"))
+    // Only a record whose kind says nothing else was taken for a ZUS one by its form code.
+    if (rodzaj != RodzajPrzelewu::Ogolny && kodFormularza.left(1).toUpper() == QLatin1String("Z"))
         return GrupaSzczegolow::ZUS;
     return GrupaSzczegolow::Ogolny;
 }
