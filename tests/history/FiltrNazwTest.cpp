@@ -1,11 +1,11 @@
 #include "history/FiltrNazw.h"
-#include "history/HistoriaFixture.h"
+#include "history/PrzegladHistoriiFixture.h"
 #include "przelew/tabele/TabelaQt.h"
 
 namespace kw::test {
 namespace {
 
-class FiltrNazwTest : public HistoriaTest {
+class FiltrNazwTest : public PrzegladHistoriiTest {
 protected:
     FiltrNazwTest() {
         const std::pair<const char*, const char*> wiersze[] = {

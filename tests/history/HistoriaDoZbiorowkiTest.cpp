@@ -1,6 +1,6 @@
 #include "history/HistoriaDoZbiorowki.h"
-#include "history/HistoriaFixture.h"
 #include "history/KopertaHistorii.h"
+#include "history/PrzegladHistoriiFixture.h"
 #include "support/ScriptedQuestions.h"
 
 namespace kw::test {
@@ -11,7 +11,7 @@ const QString TylkoPLN = QStringLiteral(
     "Przepraszamy, w bieżącej wersji do zbiorówki można dodawać tylko przelewy w PLN");
 const QDate Dzis(2026, 12, 13);
 
-class HistoriaDoZbiorowkiTest : public HistoriaTest {
+class HistoriaDoZbiorowkiTest : public PrzegladHistoriiTest {
 protected:
     HistoriaDoZbiorowkiTest() {
         TTransfer t = przelew("Sklep \"Zet\"", QStringLiteral("WZZ"));

@@ -1,10 +1,10 @@
 #include "history/PonowneUzycie.h"
-#include "history/HistoriaFixture.h"
+#include "history/PrzegladHistoriiFixture.h"
 
 namespace kw::test {
 namespace {
 
-class PonowneUzycieTest : public HistoriaTest {
+class PonowneUzycieTest : public PrzegladHistoriiTest {
 protected:
     // What the main window holds before the take-over: its own ZUS, tax and split data.
     static TTransfer ekran() {

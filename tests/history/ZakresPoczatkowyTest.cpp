@@ -1,5 +1,5 @@
 #include "history/ZakresPoczatkowy.h"
-#include "history/HistoriaFixture.h"
+#include "history/PrzegladHistoriiFixture.h"
 #include "przelew/tabele/OtwarcieTabel.h"
 #include "przelew/tabele/TabelaQt.h"
 
@@ -8,7 +8,7 @@
 namespace kw::test {
 namespace {
 
-class ZakresPoczatkowyTest : public HistoriaTest {};
+class ZakresPoczatkowyTest : public PrzegladHistoriiTest {};
 
 TEST_F(ZakresPoczatkowyTest, RunsFromTheOldestToAYearBeforeTheNewestNeverBackwards) {
     const struct {

@@ -1,4 +1,4 @@
-#include "history/HistoriaFixture.h"
+#include "history/PrzegladHistoriiFixture.h"
 
 #include "contractors/okna/TSzukajFrm.h"
 #include "history/okna/TFrmHistoriaOperacji.h"
@@ -58,7 +58,7 @@ void wybierz(TFrmHistoriaOperacji& h, int wiersz) {
     h.DBGrid1->setCurrentIndex(h.DBGrid1->model()->index(wiersz, 0));
 }
 
-class TFrmHistoriaOperacjiTest : public HistoriaTest {
+class TFrmHistoriaOperacjiTest : public PrzegladHistoriiTest {
 protected:
     TFrmHistoriaOperacjiTest() {
         modals.on(Okno, [this](QDialog& d) { return obsluga_(okno(d)); });

@@ -15,9 +15,9 @@ namespace kw::test {
 
 // A data folder with histoper.dbf (its index made) and an empty zbiorowk.dbf; the history is
 // open shared in `historia`, ordered by DATA.
-class HistoriaTest : public ::testing::Test {
+class PrzegladHistoriiTest : public ::testing::Test {
 protected:
-    HistoriaTest();
+    PrzegladHistoriiTest();
 
     QString folder() const { return dir.path(); }
     // Records the transfer as the main window does after printing it on `dzien`.

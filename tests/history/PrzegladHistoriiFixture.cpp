@@ -1,4 +1,4 @@
-#include "history/HistoriaFixture.h"
+#include "history/PrzegladHistoriiFixture.h"
 
 #include "przelew/WierszPrzelewu.h"
 #include "przelew/tabele/OtwarcieTabel.h"
@@ -6,7 +6,7 @@
 
 namespace kw::test {
 
-HistoriaTest::HistoriaTest() {
+PrzegladHistoriiTest::PrzegladHistoriiTest() {
     for (const QString& plik : {PlikTabeli::Historia, PlikTabeli::Zbiorowka})
         dbf::Table::Create(NazwaLokalna(folder()), NazwaLokalna(plik), SchematPrzelewu().kolumny);
     UtworzIndeksJesliBrak(folder(), PlikTabeli::Historia, TagiHistorii());
@@ -14,7 +14,7 @@ HistoriaTest::HistoriaTest() {
     historia.IndexName("DATA");
 }
 
-void HistoriaTest::zapisz(const TTransfer& t, const QDate& dzien, const QString& kod) {
+void PrzegladHistoriiTest::zapisz(const TTransfer& t, const QDate& dzien, const QString& kod) {
     OpcjeWiersza o;
     o.kod = kod;
     o.dataPrzelewu = t.DATAP;
@@ -22,13 +22,13 @@ void HistoriaTest::zapisz(const TTransfer& t, const QDate& dzien, const QString&
     DopiszWiersz(historia, t, o);
 }
 
-TTransfer HistoriaTest::przelew(const char* wierzyciel, const QString& rodzaj) {
+TTransfer PrzegladHistoriiTest::przelew(const char* wierzyciel, const QString& rodzaj) {
     TTransfer t = PrzelewZDanymiZUSIPodatku(rodzaj);
     t.NAZWAW1 = QString::fromUtf8(wierzyciel);
     return t;
 }
 
-void HistoriaTest::popraw(const std::map<std::string, QString>& kolumny) {
+void PrzegladHistoriiTest::popraw(const std::map<std::string, QString>& kolumny) {
     historia.Edit();
     for (const auto& [pole, wartosc] : kolumny)
         PiszTekst(historia, pole, wartosc);
@@ -36,14 +36,14 @@ void HistoriaTest::popraw(const std::map<std::string, QString>& kolumny) {
     historia.Commit();
 }
 
-QStringList HistoriaTest::wierzyciele() {
+QStringList PrzegladHistoriiTest::wierzyciele() {
     QStringList n;
     for (historia.First(); !historia.Eof() && historia.RecNo() != 0; historia.Next())
         n << CzytajTekst(historia, "NAZWAW1");
     return n;
 }
 
-std::vector<Wiersz> HistoriaTest::zbiorowka() const {
+std::vector<Wiersz> PrzegladHistoriiTest::zbiorowka() const {
     return Wiersze(folder(), PlikTabeli::Zbiorowka);
 }
 
