@@ -1,18 +1,10 @@
 #include "contractors/EksportKontrahentow.h"
 
 #include "contractors/PowrotDoWiersza.h"
-#include "platform/Paths.h"
 #include "przelew/tabele/TabelaQt.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-#include <cstdio>
 
 namespace kw {
 namespace {
-
-const QString Komunikat = QStringLiteral("Błąd tworzenia pliku eksportu !");
 
 void PrzepiszWiersz(const dbf::Table& rejestr, dbf::Table& eksport) {
     eksport.Append();
@@ -27,42 +19,17 @@ void PrzepiszWiersz(const dbf::Table& rejestr, dbf::Table& eksport) {
     eksport.Post();
 }
 
-int PrzepiszRejestr(dbf::Table& rejestr, const QString& plikTymczasowy) {
-    const QFileInfo info(plikTymczasowy);
-    dbf::Table eksport;
-    eksport.Open(NazwaLokalna(info.path()), NazwaLokalna(info.fileName()), {true, false});
-    int wierszy = 0;
-    for (rejestr.First(); !rejestr.Eof(); rejestr.Next(), ++wierszy)
-        PrzepiszWiersz(rejestr, eksport);
-    eksport.Commit();
-    eksport.Close();
-    return wierszy;
-}
-
 } // namespace
 
-BladEksportu::BladEksportu() : std::runtime_error(Komunikat.toStdString()) {}
-
 int EksportujKontrahentow(dbf::Table& rejestr, const QString& folderProgramu, const QString& plik) {
-    const QString wzor = ZnajdzPlik(folderProgramu, QStringLiteral("expkont"));
-    QTemporaryFile obok(QFileInfo(plik).absolutePath() + QStringLiteral("/.eksport-XXXXXX.dbf"));
-    QFile blank(wzor);
-    if (!blank.open(QIODevice::ReadOnly) || !obok.open() || obok.write(blank.readAll()) < 0 ||
-        !obok.flush())
-        throw BladEksportu();
-    obok.close();
     PowrotDoWiersza powrot(rejestr);
-    int wierszy = 0;
-    try {
-        wierszy = PrzepiszRejestr(rejestr, obok.fileName());
-    } catch (const std::exception&) {
-        throw BladEksportu();
-    }
-    // rename() replaces an existing file in one step: the old export stays until the new is whole.
-    if (std::rename(QFile::encodeName(obok.fileName()).constData(),
-                    QFile::encodeName(plik).constData()) != 0)
-        throw BladEksportu();
-    return wierszy;
+    return WypelnijKopieWzoru(folderProgramu, QStringLiteral("expkont"), plik,
+                              [&rejestr](dbf::Table& eksport) {
+                                  int wierszy = 0;
+                                  for (rejestr.First(); !rejestr.Eof(); rejestr.Next(), ++wierszy)
+                                      PrzepiszWiersz(rejestr, eksport);
+                                  return wierszy;
+                              });
 }
 
 } // namespace kw

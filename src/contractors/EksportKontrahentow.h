@@ -1,17 +1,11 @@
 #pragma once
 
 #include "dbf/Table.h"
+#include "przelew/tabele/KopiaWzoru.h"
 
 #include <QString>
-#include <stdexcept>
 
 namespace kw {
-
-// An export that did not reach its file; whatever the file held before stays.
-class BladEksportu : public std::runtime_error {
-public:
-    BladEksportu();
-};
 
 // Writes the rows of the register, in its order and filter, into a copy of the blank
 // expkont.dbf of the program folder and puts it in place of `plik` only when it is complete.

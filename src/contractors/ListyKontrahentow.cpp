@@ -1,19 +1,9 @@
 #include "contractors/ListyKontrahentow.h"
 
 #include "contractors/KontrahentWTabeli.h"
+#include "printing/Koperta.h"
 
 namespace kw {
-namespace {
-
-// "AD1".."AD4" and "ND1".."ND4": the line of the envelope settings, or nothing.
-std::optional<int> NumerLiniiKoperty(const QString& kod, QLatin1String przedrostek) {
-    if (kod.size() != 3 || !kod.startsWith(przedrostek))
-        return std::nullopt;
-    const int n = kod.at(2).digitValue();
-    return n >= 1 && n <= 4 ? std::optional(n - 1) : std::nullopt;
-}
-
-} // namespace
 
 QString WartoscPolaKontrahenta(const QString& kod, const Kontrahent& k, const Ustawienia& u) {
     const QString c = kod.toUpper();
@@ -26,11 +16,7 @@ QString WartoscPolaKontrahenta(const QString& kod, const Kontrahent& k, const Us
         if (c == QLatin1String(nazwa))
             return *wartosc;
     }
-    if (const auto n = NumerLiniiKoperty(c, QLatin1String("AD")))
-        return u.Adresat[*n];
-    if (const auto n = NumerLiniiKoperty(c, QLatin1String("ND")))
-        return u.DrukujNadawce ? u.Nadawca[*n] : QString();
-    return QString();
+    return LiniaKoperty(c, u).value_or(QString());
 }
 
 QString WzorListyKontrahentow(QChar rodzaj) {

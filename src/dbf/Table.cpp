@@ -87,6 +87,7 @@ void Table::Impl::close() {
     tags.clear();
     filter.reset();
     filterSource.clear();
+    filterParameters.clear();
     active = 0;
     activeName.clear();
     narrowed = false;

@@ -82,6 +82,7 @@ public:
     void Query(const std::string& filterExpression,
                const std::vector<std::string>& parameters = {});
     const std::string& Filter() const;
+    const std::vector<std::string>& FilterParameters() const; // the literals of Filter()
 
     // --- navigation (deleted and filtered rows are skipped). As in a dataset, First sets Bof
     // and Last sets Eof; Next past the last row sets Eof and stays on it, Prior likewise Bof.

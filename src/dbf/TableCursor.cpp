@@ -270,6 +270,7 @@ void Table::Query(const std::string& filterExpression, const std::vector<std::st
     if (Trim(filterExpression).empty()) {
         d->filter.reset();
         d->filterSource.clear();
+        d->filterParameters.clear();
     } else {
         Expression e = Expression::Parse(filterExpression, d->header, d->name, parameters);
         if (e.type() != ValueType::Logical)
@@ -277,6 +278,7 @@ void Table::Query(const std::string& filterExpression, const std::vector<std::st
                                             "\" tabeli " + d->name + " nie jest warunkiem.");
         d->filter = std::move(e);
         d->filterSource = filterExpression;
+        d->filterParameters = parameters;
     }
     d->syncWithDisk();
     d->recomputeCandidates();
@@ -285,6 +287,10 @@ void Table::Query(const std::string& filterExpression, const std::vector<std::st
 
 const std::string& Table::Filter() const {
     return d->filterSource;
+}
+
+const std::vector<std::string>& Table::FilterParameters() const {
+    return d->filterParameters;
 }
 
 std::uint32_t Table::Count() {

@@ -37,6 +37,7 @@ struct Table::Impl {
     bool indexDirty = false;
 
     std::string filterSource;
+    std::vector<std::string> filterParameters;
     std::optional<Expression> filter;
     std::vector<bool> candidates; // rows the filter may accept, when an index narrowed it
     bool narrowed = false;

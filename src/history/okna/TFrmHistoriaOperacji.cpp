@@ -1,5 +1,6 @@
 #include "history/okna/TFrmHistoriaOperacji.h"
 
+#include "contractors/PowrotDoWiersza.h"
 #include "contractors/okna/TSzukajFrm.h"
 #include "history/GrupaSzczegolow.h"
 #include "history/HistoriaDoZbiorowki.h"
@@ -8,15 +9,18 @@
 #include "history/PonowneUzycie.h"
 #include "history/SortowanieHistorii.h"
 #include "history/ZakresPoczatkowy.h"
+#include "history/ZestawienieHistorii.h"
 #include "history/okna/ModelHistorii.h"
+#include "history/okna/PoleceniaHistorii.h"
 #include "history/okna/TfrmFiltrHistOper.h"
 #include "platform/KursorKlepsydry.h"
+#include "platform/Paths.h"
 #include "platform/okna/MessageBox.h"
 #include "platform/okna/ModalRunner.h"
 #include "platform/okna/PrzechowalniaKolumn.h"
 #include "platform/okna/PytaniaOkien.h"
-#include "printing/BladWzoru.h"
-#include "printing/SekwencjaWydruku.h"
+#include "printing/DrukujZestawienie.h"
+#include "printing/WierszeTabeli.h"
 #include "printing/okna/DrukarkaQt.h"
 #include "printing/okna/TfrmKoperta.h"
 #include "przelew/Srodowisko.h"
@@ -115,6 +119,7 @@ void TFrmHistoriaOperacji::zbudujAkcje() {
     Zbiorowka =
         akcja("Zbiorowka", QStringLiteral("Zbiorówka"), &TFrmHistoriaOperacji::ZbiorowkaExecute);
     Drukuj = akcja("Drukuj", QStringLiteral("Drukuj"), &TFrmHistoriaOperacji::DrukujExecute);
+    Drukuj->setEnabled(static_cast<bool>(o_.drukarka));
     Zbiorowka->setEnabled(static_cast<bool>(o_.pokazZbiorowke));
 
     bbtnFiltr = przycisk("bbtnFiltr", kFiltruj);
@@ -299,16 +304,13 @@ bool TFrmHistoriaOperacji::jestRekord() const {
 void TFrmHistoriaOperacji::OdswiezAkcje() {
     wykonaj([this] {
         apHistOper.Refresh();
-        if (apHistOper.RecNo() == 0)
+        if (apHistOper.RecNo() == 0 || apHistOper.Deleted())
             apHistOper.Last();
     });
     const bool sa = jestRekord();
-    for (QAction* a : {Szukaj_, Uzyj})
+    for (QAction* a : {Eksportuj, Usun, Szukaj_, Uzyj})
         a->setEnabled(sa);
     sbDodaj->setEnabled(sa);
-    // Deleting, exporting and statements come with their own dialogs.
-    for (QAction* a : {Eksportuj, Usun, Drukuj})
-        a->setEnabled(false);
     pokazRekord();
 }
 
@@ -484,21 +486,42 @@ void TFrmHistoriaOperacji::bbtnKopertaClick() {
     if (!UstawKoperte(u, &o_.drukarka(), this))
         return;
     wykonaj([&] {
-        const TTransfer przelew = PrzelewDoPonownegoUzycia(apHistOper, TTransfer{});
+        ParametryZestawienia parametry = ParametryZestawieniaHistorii(apHistOper, stan_, u);
+        parametry.marginesGorny = u.NadGornyMarg;
+        parametry.marginesLewy = u.NadLewyMarg;
+        PowrotDoWiersza powrot(apHistOper);
+        WierszeTabeli wiersze(apHistOper);
         DrukarkaQt drukarka(o_.drukarka());
-        try {
-            DrukujKoperte({przelew, u, o_.sciezkaIni}, o_.folderProgramu, drukarka);
-        } catch (const BladWzoru& blad) {
-            PokazBlad(blad.tekst(), this);
-        }
+        DrukujZestawienie(ZnajdzPlik(o_.folderProgramu, QStringLiteral("koperta.kop")), wiersze,
+                          parametry, u, drukarka);
     });
 }
 
-void TFrmHistoriaOperacji::EksportujExecute() {}
+// The commands walk a range of the table under a filter of their own; meanwhile the grid shows
+// nothing, so that painting never reads the table in their order.
+void TFrmHistoriaOperacji::naZakresie(const std::function<void()>& polecenie) {
+    model_->Zamknij();
+    polecenie();
+    odswiezSiatke();
+}
 
-void TFrmHistoriaOperacji::UsunExecute() {}
+void TFrmHistoriaOperacji::EksportujExecute() {
+    if (Eksportuj->isEnabled())
+        naZakresie([this] { EksportujZapisyHistorii(this, o_, apHistOper, stan_); });
+}
 
-void TFrmHistoriaOperacji::DrukujExecute() {}
+void TFrmHistoriaOperacji::UsunExecute() {
+    if (!Usun->isEnabled())
+        return;
+    naZakresie([this] {
+        if (UsunZapisyHistorii(this, o_, apHistOper, stan_))
+            OdswiezAkcje();
+    });
+}
+
+void TFrmHistoriaOperacji::DrukujExecute() {
+    naZakresie([this] { DrukujZestawienieHistorii(this, o_, apHistOper, stan_); });
+}
 
 void TFrmHistoriaOperacji::PokazPasekSzukania() {
     pnlPasekSzukania->show();

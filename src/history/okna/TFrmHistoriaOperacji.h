@@ -88,6 +88,7 @@ private:
     void pokazRekord();
     bool jestRekord() const;
     void wykonaj(const std::function<void()>& dzialanie);
+    void naZakresie(const std::function<void()>& polecenie);
 
     OtoczenieHistorii o_;
     StanHistorii stan_;

@@ -2,6 +2,7 @@
 
 #include "contractors/okna/TSzukajFrm.h"
 #include "history/okna/TFrmHistoriaOperacji.h"
+#include "history/okna/TFrmUsunHist.h"
 #include "history/okna/TfrmFiltrHistOper.h"
 #include "platform/IniFile.h"
 #include "printing/okna/TfrmKoperta.h"
@@ -11,12 +12,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 namespace kw::test {
@@ -39,7 +42,10 @@ TFrmHistoriaOperacji& okno(QDialog& d) {
 
 // One column of the grid, top to bottom.
 QStringList kolumna(TFrmHistoriaOperacji& h, int k) {
-    QApplication::processEvents(); // hidden rows found while painting leave the grid
+    // Hidden rows found while the grid is painted leave it right after.
+    for (int i = 0; i < h.DBGrid1->model()->rowCount(); ++i)
+        h.DBGrid1->model()->index(i, k).data();
+    QApplication::processEvents();
     QStringList n;
     for (int i = 0; i < h.DBGrid1->model()->rowCount(); ++i)
         n << h.DBGrid1->model()->index(i, k).data().toString();
@@ -390,6 +396,49 @@ TEST_F(TFrmHistoriaOperacjiTest, DeletedRecordsLeaveTheGrid) {
         EXPECT_EQ(biezacy(h), QStringLiteral("Urząd Skarbowy"));
         return static_cast<int>(QDialog::Rejected);
     });
+}
+
+// The deletion runs in a filter of its own; the grid then shows what is left, in the user's
+// filter, and the commands follow whether anything is.
+TEST_F(TFrmHistoriaOperacjiTest, DeletionRefreshesTheGridAndTheCommands) {
+    trzy();
+    const auto usun = [](bool pojedynczy) {
+        return [pojedynczy](QDialog& d) {
+            auto& u = static_cast<TFrmUsunHist&>(d);
+            (pojedynczy ? u.rbPojedynczy : u.rbOkres)->setChecked(true);
+            u.dtpOD->setDate(QDate(2025, 1, 1));
+            u.dtpDO->setDate(QDate(2026, 12, 31));
+            u.bbtnOK->click();
+            return u.result();
+        };
+    };
+    modals.on(QStringLiteral("kw::TFrmUsunHist"), usun(true))
+        .on(QStringLiteral("kw::TFrmUsunHist"), usun(false));
+    modals.on(Filtr, [](QDialog& d) {
+        static_cast<TfrmFiltrHistOper&>(d).edtOdbiorca->setText(QStringLiteral("U"));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    boxes
+        .expect(QStringLiteral("Czy na pewno ?"), QStringLiteral("USUWANIE ZAPISÓW"),
+                Odpowiedz::Tak)
+        .expectAny(QStringLiteral("USUWANIE ZAPISÓW"), Odpowiedz::Tak)
+        .expect(QStringLiteral("Liczba usuniętych zapisów: 2"), QStringLiteral("USUNIĘTO ZAPISY"));
+    pokaz([](TFrmHistoriaOperacji& h) {
+        wybierz(h, 1);
+        h.Usun->trigger();
+        EXPECT_EQ(siatkaWierzycieli(h), QStringList({"Sklep ''Zet''", "Urząd Skarbowy"}));
+        h.bbtnFiltr->click();
+        EXPECT_EQ(siatkaWierzycieli(h), QStringList({"Urząd Skarbowy"}));
+        h.Usun->trigger();
+        EXPECT_TRUE(siatkaWierzycieli(h).isEmpty());
+        EXPECT_EQ(h.bbtnFiltr->text(), QStringLiteral("Wyłącz filtr"));
+        for (QAction* a : {h.Eksportuj, h.Usun, h.Szukaj_, h.Uzyj})
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        h.bbtnFiltr->click();
+        EXPECT_TRUE(siatkaWierzycieli(h).isEmpty());
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace
