@@ -22,7 +22,10 @@ QStringList LinieTytulu(const RekordZbiorowki& z, RegulaTytulu regula) {
     return {Etykieta + Odstep};
 }
 
+// A history without its index is in the order it was written, which is that of DATA.
 void UstawIndeksDaty(dbf::Table& historia) {
+    if (!historia.HasTag("DATA"))
+        return;
     const std::uint32_t wiersz = historia.RecNo();
     historia.IndexName("DATA");
     if (wiersz != 0)
@@ -61,14 +64,14 @@ bool ZapiszZapisTekstowo(const dbf::Table& historia, const QString& plik) {
 std::optional<std::uint32_t> ZapiszZakresTekstowo(dbf::Table& historia, const QDate& od,
                                                   const QDate& do_, const QString& plik) {
     UstawIndeksDaty(historia);
-    QStringList linie;
+    ZapisLinii zapis(plik);
     std::uint32_t zapisow = 0;
     {
         ZakresHistorii zakres(historia, od, do_);
         for (historia.First(); !historia.Eof(); historia.Next(), ++zapisow)
-            linie << BlokZapisu(CzytajRekord(historia), RegulaTytulu::Zakres);
+            zapis.Dopisz(BlokZapisu(CzytajRekord(historia), RegulaTytulu::Zakres));
     }
-    if (!ZapiszLinie(plik, linie))
+    if (!zapis.Zakoncz())
         return std::nullopt;
     return zapisow;
 }

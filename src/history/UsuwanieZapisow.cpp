@@ -14,11 +14,6 @@ bool Potwierdz(const QString& tekst, Pytania& pytania) {
            Odpowiedz::Tak;
 }
 
-std::uint32_t PoliczZakres(dbf::Table& historia, const QDate& od, const QDate& do_) {
-    ZakresHistorii zakres(historia, od, do_);
-    return historia.Count();
-}
-
 QString PytanieOZakres(const WyborZapisow& w, std::uint32_t zapisow) {
     return QStringLiteral("Czy na pewno usunąć wszystkie zapisy z okresu\nod %1 do %2 ?\n\n"
                           "Liczba zapisów do usunięcia: %3")
@@ -27,6 +22,11 @@ QString PytanieOZakres(const WyborZapisow& w, std::uint32_t zapisow) {
 }
 
 } // namespace
+
+std::uint32_t PoliczZakres(dbf::Table& historia, const QDate& od, const QDate& do_) {
+    ZakresHistorii zakres(historia, od, do_);
+    return historia.Count();
+}
 
 std::uint32_t UsunZakres(dbf::Table& historia, const QDate& od, const QDate& do_) {
     KursorKlepsydry klepsydra;

@@ -7,6 +7,9 @@ namespace kw {
 
 class Pytania;
 
+// The rows written in the range, whatever the user's name filter, which stays.
+std::uint32_t PoliczZakres(dbf::Table& historia, const QDate& od, const QDate& do_);
+
 // Deletes every row written in the range, whatever the user's name filter, which comes back
 // afterwards with the user's order; the last row is current. Returns the number deleted.
 std::uint32_t UsunZakres(dbf::Table& historia, const QDate& od, const QDate& do_);

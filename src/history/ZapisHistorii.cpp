@@ -1,13 +1,12 @@
 #include "history/ZapisHistorii.h"
 
-#include "przelew/Srodowisko.h"
-
-#include <QDate>
-
 namespace kw {
 
+// Cut apart rather than parsed: exports write it for every row.
 QString DataKrotka(const QString& dtos) {
-    return QDate::fromString(dtos, QStringLiteral("yyyyMMdd")).toString(FormatDaty);
+    if (dtos.size() != 8)
+        return QString();
+    return dtos.mid(6, 2) + QLatin1Char('.') + dtos.mid(4, 2) + QLatin1Char('.') + dtos.left(4);
 }
 
 QString TytulWgRodzaju(const RekordZbiorowki& z, const QString& rodzaj) {

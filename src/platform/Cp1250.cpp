@@ -20,28 +20,26 @@ const std::unordered_map<char16_t, char>& reverseTable() {
 } // namespace
 
 QByteArray toCp1250(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
     const auto& reverse = reverseTable();
+    char* bajt = out.data();
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u < 0x80) {
-            out.append(static_cast<char>(u));
+            *bajt++ = static_cast<char>(u);
             continue;
         }
         const auto it = reverse.find(u);
-        out.append(it == reverse.end() ? '?' : it->second);
+        *bajt++ = it == reverse.end() ? '?' : it->second;
     }
     return out;
 }
 
 QString fromCp1250(const char* data, qsizetype size) {
-    QString out;
-    out.reserve(size);
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        out.append(QChar(dbf::Cp1250ToUnicode(b)));
-    }
+    QString out(size, Qt::Uninitialized);
+    QChar* znak = out.data();
+    for (qsizetype i = 0; i < size; ++i)
+        znak[i] = QChar(dbf::Cp1250ToUnicode(static_cast<unsigned char>(data[i])));
     return out;
 }
 

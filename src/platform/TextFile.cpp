@@ -22,15 +22,28 @@ std::optional<QStringList> CzytajLinie(const QString& path) {
     return linie;
 }
 
+struct ZapisLinii::Plik {
+    explicit Plik(const QString& path) : f(path) { otwarty = f.open(QIODevice::WriteOnly); }
+    QSaveFile f;
+    bool otwarty;
+};
+
+ZapisLinii::ZapisLinii(const QString& path) : plik_(std::make_unique<Plik>(path)) {}
+ZapisLinii::~ZapisLinii() = default;
+
+void ZapisLinii::Dopisz(const QStringList& lines) {
+    if (plik_->otwarty && !lines.isEmpty())
+        plik_->f.write(toCp1250(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+bool ZapisLinii::Zakoncz() {
+    return plik_->otwarty && plik_->f.commit();
+}
+
 bool ZapiszLinie(const QString& path, const QStringList& lines) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    for (const QString& l : lines) {
-        f.write(toCp1250(l));
-        f.write("\r\n", 2);
-    }
-    return f.commit();
+    ZapisLinii zapis(path);
+    zapis.Dopisz(lines);
+    return zapis.Zakoncz();
 }
 
 } // namespace kw

@@ -70,10 +70,12 @@ TEST_F(ProgramZRejestrem, RefusesWhatItCannotPrint) {
     } przypadki[] = {
         {{"report", "Kontrahp.zsk", "--dir", program.path()},
          2,
-         "Użycie: kwitarka-cli report WZÓR.zsk --dir FOLDER_PROGRAMU --out PLIK.pdf|.png\n"},
+         "Użycie: kwitarka-cli report WZÓR.zsk|WZÓR.zsh --dir FOLDER_PROGRAMU --out "
+         "PLIK.pdf|.png [--from RRRR-MM-DD --to RRRR-MM-DD (.zsh)]\n"},
         {{"report", "Kontrahp.zsk", "--dir", program.path(), "--out", Plik("l.gif")},
          2,
-         "Użycie: kwitarka-cli report WZÓR.zsk --dir FOLDER_PROGRAMU --out PLIK.pdf|.png\n"},
+         "Użycie: kwitarka-cli report WZÓR.zsk|WZÓR.zsh --dir FOLDER_PROGRAMU --out "
+         "PLIK.pdf|.png [--from RRRR-MM-DD --to RRRR-MM-DD (.zsh)]\n"},
         {{"report", "Brak.zsk", "--dir", program.path(), "--out", Plik("l.pdf")},
          1,
          "Nie ma pliku wzoru: Brak.zsk\n"},

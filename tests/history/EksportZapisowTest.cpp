@@ -21,37 +21,10 @@ QByteArray Wzorzec(const char* nazwa) {
     return Plik(QStringLiteral(KW_SOURCE_DIR "/tests/history/dane/") + QString::fromUtf8(nazwa));
 }
 
-// A general transfer, a ZUS transfer and one of a blank kind, a day apart, payers in reverse
-// alphabetical order.
 class EksportZapisow : public HistoriaTest {
 protected:
     void SetUp() override {
-        zapisz({ZapisHistorii("20240301", "Firma ''Alfa''",
-                              {{"NAZWAD2", "Oddział Łódź"},
-                               {"ADRESD", "ul. Długa 1"},
-                               {"KONTOD", "11 1111"},
-                               {"NAZWAW1", "Urząd"},
-                               {"ADRESW", "ul. Krótka 2"},
-                               {"KONTOW", "22 2222"},
-                               {"TYTULEM1", "Faktura 1"},
-                               {"TYTULEM2", "za marzec"},
-                               {"KWOTA", "1234.50"},
-                               {"DATAP", "20240302"}}),
-                ZapisHistorii("20240302", "Jan Kowalski",
-                              {{"NAZWAW1", "ZUS"},
-                               {"TYP_WYDRUK", "WZZ"},
-                               {"TYP_WPLATY", "S"},
-                               {"NRDEKLARA", "01"},
-                               {"DEKLARACJA", "032024"},
-                               {"TYTULEM1", ""},
-                               {"KWOTA", "500"},
-                               {"DATAP", "20240305"}}),
-                ZapisHistorii("20240303", "Anna Nowak",
-                              {{"NAZWAW1", "Fundacja"},
-                               {"TYP_WYDRUK", ""},
-                               {"TYTULEM1", "Darowizna"},
-                               {"KWOTA", "1000000"},
-                               {"DATAP", ""}})});
+        zapisz(ZapisyEksportu());
         dbf::Table::Create(NazwaLokalna(program.path()), "eksport",
                            SchematEksportuHistorii().kolumny);
     }

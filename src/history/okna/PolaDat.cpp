@@ -4,6 +4,9 @@
 #include "przelew/Srodowisko.h"
 
 #include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 namespace kw {
 
@@ -15,6 +18,21 @@ QDateEdit* PoleDaty(const char* nazwa, const QDate& data, QWidget* rodzic) {
     if (data.isValid())
         d->setDate(data);
     return d;
+}
+
+QFormLayout* UkladDat(QDateEdit* od, QDateEdit* do_, QWidget* rodzic) {
+    auto* daty = new QFormLayout(rodzic);
+    daty->addRow(QStringLiteral("OD:"), od);
+    daty->addRow(QStringLiteral("DO:"), do_);
+    return daty;
+}
+
+QHBoxLayout* RzadPrzyciskow(QPushButton* ok, QPushButton* anuluj) {
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    przyciski->addWidget(ok);
+    przyciski->addWidget(anuluj);
+    return przyciski;
 }
 
 bool SprawdzKolejnoscDat(const QDate& od, const QDate& do_, QWidget* pole) {

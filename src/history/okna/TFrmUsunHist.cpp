@@ -6,7 +6,6 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -51,19 +50,12 @@ TFrmUsunHist::TFrmUsunHist(TrybUsunHist tryb, const WyborUsunHist& wybor, QWidge
     bbtnAnuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
     bbtnAnuluj->setObjectName(QStringLiteral("bbtnAnuluj"));
 
-    auto* daty = new QFormLayout;
-    daty->addRow(QStringLiteral("OD:"), dtpOD);
-    daty->addRow(QStringLiteral("DO:"), dtpDO);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(bbtnOK);
-    przyciski->addWidget(bbtnAnuluj);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(rbPojedynczy);
     uklad->addWidget(rbOkres);
-    uklad->addLayout(daty);
+    uklad->addLayout(UkladDat(dtpOD, dtpDO));
     uklad->addWidget(gbEksport);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(RzadPrzyciskow(bbtnOK, bbtnAnuluj));
 
     (wybor.pojedynczy ? rbPojedynczy : rbOkres)->setChecked(true);
     (wybor.doArkusza ? rbExcel : rbTekstowy)->setChecked(true);

@@ -4,9 +4,8 @@
 #include "platform/okna/ModalRunner.h"
 
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,13 +22,7 @@ TfrmZestawHistorii::TfrmZestawHistorii(const StanHistorii& stan, QWidget* parent
     bbtnAnuluj->setObjectName(QStringLiteral("bbtnAnuluj"));
 
     auto* dni = new QGroupBox(QStringLiteral("wystawionych w dniach"));
-    auto* daty = new QFormLayout(dni);
-    daty->addRow(QStringLiteral("OD:"), dtpOD);
-    daty->addRow(QStringLiteral("DO:"), dtpDO);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(bbtnOK);
-    przyciski->addWidget(bbtnAnuluj);
+    UkladDat(dtpOD, dtpDO, dni);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(dni);
     uklad->addWidget(Grupa(QStringLiteral("dla zleceniodawców (dłużników)"), rbWszyscyZlec,
@@ -37,7 +30,7 @@ TfrmZestawHistorii::TfrmZestawHistorii(const StanHistorii& stan, QWidget* parent
                            stan.strZleceniodawca));
     uklad->addWidget(Grupa(QStringLiteral("dla odbiorców (wierzycieli)"), rbWszyscyOdb,
                            rbWybraniOdb, edtOdbiorca, "Odb", stan.CzyWszyscyOdb, stan.strOdbiorca));
-    uklad->addLayout(przyciski);
+    uklad->addLayout(RzadPrzyciskow(bbtnOK, bbtnAnuluj));
     edtZleceniodawca->setObjectName(QStringLiteral("edtZleceniodawca"));
     edtOdbiorca->setObjectName(QStringLiteral("edtOdbiorca"));
 
