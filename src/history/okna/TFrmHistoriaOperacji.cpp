@@ -497,12 +497,13 @@ void TFrmHistoriaOperacji::bbtnKopertaClick() {
     });
 }
 
-// The commands walk a range of the table under a filter of their own; meanwhile the grid shows
-// nothing, so that painting never reads the table in their order.
+// The commands walk a range of the table under a filter of their own; meanwhile the grid is not
+// painted, so that it never reads the table in their order, and then it reads it afresh.
 void TFrmHistoriaOperacji::naZakresie(const std::function<void()>& polecenie) {
-    model_->Zamknij();
+    DBGrid1->setUpdatesEnabled(false);
     polecenie();
     odswiezSiatke();
+    DBGrid1->setUpdatesEnabled(true);
 }
 
 void TFrmHistoriaOperacji::EksportujExecute() {
