@@ -1,12 +1,9 @@
 #include "history/ZakresPoczatkowy.h"
 
+#include "przelew/tabele/TabelaQt.h"
+
 namespace kw {
 namespace {
-
-QDate DataWiersza(const dbf::Table& historia) {
-    const dbf::Date d = historia.GetDate("DATA");
-    return d.empty() ? QDate() : QDate(d.year, d.month, d.day);
-}
 
 constexpr int kDniRoku = 365;
 
@@ -17,9 +14,9 @@ StanHistorii StanPoOtwarciu(dbf::Table& historia) {
     historia.First();
     if (historia.IsEmpty())
         return stan;
-    stan.DataUsuwaniaOD = DataWiersza(historia);
+    stan.DataUsuwaniaOD = CzytajDate(historia, "DATA");
     historia.Last();
-    stan.DataUsuwaniaDO = DataWiersza(historia).addDays(-kDniRoku);
+    stan.DataUsuwaniaDO = CzytajDate(historia, "DATA").addDays(-kDniRoku);
     if (!stan.DataUsuwaniaDO.isValid() || stan.DataUsuwaniaOD > stan.DataUsuwaniaDO)
         stan.DataUsuwaniaDO = stan.DataUsuwaniaOD;
     return stan;

@@ -55,10 +55,8 @@ constexpr qsizetype kNajwiecejTekstow = 8192;
 
 QString tekstPola(const dbf::Table& t, const Kolumna& k) {
     switch (k.rodzaj) {
-    case Rodzaj::Data: {
-        const dbf::Date d = t.GetDate(k.pole);
-        return d.empty() ? QString() : QDate(d.year, d.month, d.day).toString(FormatDaty);
-    }
+    case Rodzaj::Data:
+        return CzytajDate(t, k.pole).toString(FormatDaty);
     case Rodzaj::Kwota:
         return Kwota::zDziesieciotysiecznych(t.GetScaled(k.pole, 4)).Sformatowana();
     case Rodzaj::Tekst:

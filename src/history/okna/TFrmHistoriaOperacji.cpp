@@ -15,6 +15,7 @@
 #include "history/okna/TfrmFiltrHistOper.h"
 #include "platform/KursorKlepsydry.h"
 #include "platform/Paths.h"
+#include "platform/okna/AkcjaOkna.h"
 #include "platform/okna/MessageBox.h"
 #include "platform/okna/ModalRunner.h"
 #include "platform/okna/PrzechowalniaKolumn.h"
@@ -79,11 +80,6 @@ PrzechowalniaKolumn przechowalnia(const QString& plikIni) {
     return PrzechowalniaKolumn(plikIni, kSekcjaKolumn, ModelHistorii::Kolumny());
 }
 
-QString dataRekordu(const dbf::Table& t, const char* pole) {
-    const dbf::Date d = t.GetDate(pole);
-    return d.empty() ? QString() : QDate(d.year, d.month, d.day).toString(FormatDaty);
-}
-
 } // namespace
 
 TFrmHistoriaOperacji::TFrmHistoriaOperacji(OtoczenieHistorii otoczenie, QWidget* parent)
@@ -100,12 +96,8 @@ TFrmHistoriaOperacji::~TFrmHistoriaOperacji() = default;
 QAction* TFrmHistoriaOperacji::akcja(const char* nazwa, const QString& tytul,
                                      void (TFrmHistoriaOperacji::*obsluga)(),
                                      QKeySequence klawisz) {
-    auto* a = new QAction(tytul, this);
-    a->setObjectName(QString::fromLatin1(nazwa));
-    a->setShortcut(klawisz);
-    a->setShortcutContext(Qt::WindowShortcut);
+    QAction* a = AkcjaOkna(this, nazwa, tytul, klawisz);
     connect(a, &QAction::triggered, this, obsluga);
-    addAction(a);
     return a;
 }
 
@@ -378,7 +370,7 @@ void TFrmHistoriaOperacji::pokazRekord() {
         lblKwota->setText(
             jest ? Kwota::zDziesieciotysiecznych(apHistOper.GetScaled("KWOTA", 4)).Sformatowana()
                  : QString());
-        lblData->setText(jest ? dataRekordu(apHistOper, "DATAP") : QString());
+        lblData->setText(jest ? CzytajDate(apHistOper, "DATAP").toString(FormatDaty) : QString());
     });
     const GrupaSzczegolow grupa = GrupaRekordu(pole("TYP_WYDRUK"), pole("RODZAJ"));
     gbOgolny->setVisible(grupa == GrupaSzczegolow::Ogolny);

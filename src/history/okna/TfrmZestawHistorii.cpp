@@ -4,8 +4,8 @@
 #include "platform/okna/ModalRunner.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
