@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 
 namespace kw::test {
@@ -83,13 +85,14 @@ protected:
     }
     int pokaz(std::function<int(TFrmHistoriaOperacji&)> obsluga) {
         obsluga_ = std::move(obsluga);
-        return PokazHistorie({folder(), folder(), dir.filePath(QStringLiteral("CONFIG.INI")),
+        return PokazHistorie({folder(), program, dir.filePath(QStringLiteral("CONFIG.INI")),
                               ustawienia, [this]() -> QPrinter& { return drukarka; },
                               [] { return PrzykladowyPrzelew(); },
                               [this](const TTransfer& t) { przejety.push_back(t); },
                               [this] { ++zbiorowkaPokazana; }, &filtr, &szukany});
     }
 
+    QString program = folder();
     Ustawienia ustawienia;
     QPrinter drukarka;
     FiltrNazw filtr;
@@ -396,6 +399,31 @@ TEST_F(TFrmHistoriaOperacjiTest, DeletedRecordsLeaveTheGrid) {
         EXPECT_EQ(biezacy(h), QStringLiteral("Urząd Skarbowy"));
         return static_cast<int>(QDialog::Rejected);
     });
+}
+
+TEST_F(TFrmHistoriaOperacjiTest, EnvelopePrintsWithTheSenderMarginsLeavingThePrintMargins) {
+    trzy();
+    program = QStringLiteral(KW_PROGRAM_DIR);
+    const QString pdf = dir.filePath(QStringLiteral("koperta.pdf"));
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(pdf);
+    ustawienia.MarginesLewy = 17;
+    ustawienia.MarginesGorny = 23;
+    modals.on(QStringLiteral("kw::TfrmKoperta"), [](QDialog& d) {
+        auto& k = static_cast<TfrmKoperta&>(d);
+        k.seNadLewyMarg->setValue(9);
+        k.BitBtn1->click();
+        return k.result();
+    });
+    pokaz([](TFrmHistoriaOperacji& h) {
+        h.bbtnKoperta->click();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(ustawienia.NadLewyMarg, 9);
+    EXPECT_EQ(ustawienia.MarginesLewy, 17);
+    EXPECT_EQ(ustawienia.MarginesGorny, 23);
+    EXPECT_EQ(ustawienia.Adresat[0], QStringLiteral("Urząd Skarbowy"));
 }
 
 // The deletion runs in a filter of its own; the grid then shows what is left, in the user's
