@@ -146,9 +146,12 @@ void TFrmHistoriaOperacji::zbuduj() {
     DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
     DBGrid1->horizontalHeader()->setSectionsMovable(true);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    const int znak = DBGrid1->fontMetrics().averageCharWidth();
+    // A width in characters holds that many digits, as dates and amounts need.
+    const int znak = DBGrid1->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    constexpr int kMarginesKomorki = 8;
     for (int i = 0; i < model_->columnCount(); ++i)
-        DBGrid1->horizontalHeader()->resizeSection(i, ModelHistorii::SzerokoscZnakow(i) * znak);
+        DBGrid1->horizontalHeader()->resizeSection(
+            i, ModelHistorii::SzerokoscZnakow(i) * znak + kMarginesKomorki);
     DBGrid1->installEventFilter(this);
 
     sbDodaj = przycisk("sbDodaj", QStringLiteral("Do zbiorówki"));
