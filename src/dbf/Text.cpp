@@ -114,16 +114,6 @@ std::string Trim(std::string_view text) {
     return TrimRight(text.substr(begin));
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-    for (size_t i = 0; i < a.size(); ++i)
-        if (up(a[i]) != up(b[i]))
-            return false;
-    return true;
-}
-
 std::string UpperAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out)

@@ -14,7 +14,16 @@ std::string Utf8(std::string_view cp1250);
 
 std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b); // ASCII letters only
+// ASCII letters only. Inline: every column read by name passes here.
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (up(a[i]) != up(b[i]))
+            return false;
+    return true;
+}
 std::string UpperAscii(std::string_view text);
 
 } // namespace kw::dbf

@@ -109,6 +109,17 @@ TEST_F(EksportZapisow, TextTargetAsksForTheFileAndShowsTheRangesStart) {
     EXPECT_EQ(Plik(ostatni), Wzorzec("zakres.txt"));
 }
 
+TEST_F(EksportZapisow, ATextFileThatCannotBeWrittenIsReported) {
+    ScriptedQuestions pytania;
+    pytania.onFile([&](const ZapytanieOPlik&) {
+               return WyborPliku{wynik("brak/h.txt"), 0};
+           })
+        .expect(QStringLiteral("Błąd tworzenia pliku eksportu !"), QStringLiteral("Kwitarka"));
+    QString ostatni;
+
+    EXPECT_FALSE(EksportujZapisy(historia, {}, false, program.path(), ostatni, pytania));
+}
+
 // Without the blank nothing is written, the old file stays and no spreadsheet is started.
 TEST_F(EksportZapisow, AFailedSpreadsheetExportOpensNothing) {
     QFile::remove(program.filePath("eksport"));
