@@ -150,8 +150,8 @@ void TFrmHistoriaOperacji::zbuduj() {
     const int znak = DBGrid1->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     constexpr int kMarginesKomorki = 8;
     for (int i = 0; i < model_->columnCount(); ++i)
-        DBGrid1->horizontalHeader()->resizeSection(
-            i, ModelHistorii::SzerokoscZnakow(i) * znak + kMarginesKomorki);
+        DBGrid1->horizontalHeader()->resizeSection(i, ModelHistorii::SzerokoscZnakow(i) * znak +
+                                                          kMarginesKomorki);
     DBGrid1->installEventFilter(this);
 
     sbDodaj = przycisk("sbDodaj", QStringLiteral("Do zbiorówki"));
@@ -280,8 +280,8 @@ void TFrmHistoriaOperacji::Przygotuj() {
     apHistOper.IndexName("DATA");
     stan_ = StanPoOtwarciu(apHistOper);
     przechowalnia(o_.sciezkaIni).Przywroc(*DBGrid1->horizontalHeader());
-    odswiezSiatke();
     OdswiezAkcje();
+    odswiezSiatke();
 }
 
 void TFrmHistoriaOperacji::Zamknij() {
@@ -435,8 +435,8 @@ void TFrmHistoriaOperacji::bbtnFiltrClick() {
         wykonaj([this] { WylaczFiltrNazw(apHistOper); });
         bbtnFiltr->setText(kFiltruj);
     }
-    odswiezSiatke();
     OdswiezAkcje();
+    odswiezSiatke();
 }
 
 void TFrmHistoriaOperacji::UzyjExecute() {
