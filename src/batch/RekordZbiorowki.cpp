@@ -61,6 +61,20 @@ RekordZbiorowki CzytajRekord(const dbf::Table& tabela) {
     return r;
 }
 
+void DopiszRekord(dbf::Table& tabela, const RekordZbiorowki& r) {
+    tabela.Append();
+    try {
+        for (const auto& [kolumna, czlonek] : kolumnyTekstowe())
+            PiszTekst(tabela, kolumna, r.*czlonek);
+        tabela.SetScaled(KolumnaKwoty, r.KWOTA.dziesieciotysieczne(), MiejscaKwoty);
+        tabela.Post();
+    } catch (...) {
+        tabela.Cancel();
+        throw;
+    }
+    tabela.Commit();
+}
+
 std::vector<RekordZbiorowki> CzytajZbiorowke(const QString& sciezka) {
     const QFileInfo plik(sciezka);
     dbf::Table tabela;

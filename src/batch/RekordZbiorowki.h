@@ -22,6 +22,8 @@ struct RekordZbiorowki {
 };
 
 RekordZbiorowki CzytajRekord(const dbf::Table& tabela);
+// Appends the record to the table, posts and commits it; texts longer than their column are cut.
+void DopiszRekord(dbf::Table& tabela, const RekordZbiorowki& r);
 // Every record of the batch table at the path, in physical order. Throws dbf::Error, also for a
 // table that is not a batch.
 std::vector<RekordZbiorowki> CzytajZbiorowke(const QString& sciezka);

@@ -98,6 +98,13 @@ public:
     std::uint32_t RecNo() const;       // the bookmark of the current row; 0 when there is none
     std::uint32_t GetRecCount() const; // physical rows, deleted ones included
     std::uint32_t Count();             // visible rows (not deleted, passing the filter)
+    // --- positions of the active order (the tag's, or the physical one when none is active),
+    // for a list that reads only the rows it shows. Positions count from 0 and include the
+    // hidden rows (deleted, filtered out); none of these moves the cursor or re-reads the table.
+    std::uint32_t OrderSize() const;
+    std::uint32_t RecNoAt(std::uint32_t position) const; // 0 past the end
+    bool VisibleAt(std::uint32_t position) const;        // reads the row unless the index says no
+    std::int64_t Position() const;                       // of the current row; -1 when none
     // Re-reads the table when another process or Table object changed it; keeps the position.
     void Refresh();
     // Reads the whole table as strictly as a rewrite needs it; throws Error (Damaged) for the

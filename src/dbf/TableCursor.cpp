@@ -243,6 +243,24 @@ bool Table::Seek(const std::string& key) {
     return true;
 }
 
+std::uint32_t Table::OrderSize() const {
+    return static_cast<std::uint32_t>(d->sequenceSize());
+}
+
+std::uint32_t Table::RecNoAt(std::uint32_t position) const {
+    return position < d->sequenceSize() ? d->recNoAt(position) : 0;
+}
+
+bool Table::VisibleAt(std::uint32_t position) const {
+    return position < d->sequenceSize() && d->visibleAt(position);
+}
+
+std::int64_t Table::Position() const {
+    if (d->recNo == 0 || d->position == Impl::kNoPosition)
+        return -1;
+    return static_cast<std::int64_t>(d->position);
+}
+
 bool Table::Found() const {
     return d->found;
 }

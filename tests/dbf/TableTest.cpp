@@ -211,6 +211,37 @@ TEST_F(TableTest, FiltersHideRowsAndCountUsesTheIndex) {
     EXPECT_THROW(t.Query("NAZWAD1 = "), Error);
 }
 
+TEST_F(TableTest, PositionsOfTheActiveOrderIncludeHiddenRowsAndLeaveTheCursor) {
+    Table t = historyWith(
+        {{"Nowak", "20240301", 1}, {"Kowalski", "20240101", 2}, {"Adamski", "20240201", 3}});
+    t.IndexTag("", "DATA", "DATA");
+    t.Go(3);
+    t.Delete();
+    t.IndexName("DATA");
+    EXPECT_EQ(t.OrderSize(), 3u);
+    EXPECT_EQ(t.RecNoAt(0), 2u);
+    EXPECT_EQ(t.RecNoAt(1), 3u);
+    EXPECT_EQ(t.RecNoAt(2), 1u);
+    EXPECT_EQ(t.RecNoAt(3), 0u);
+    EXPECT_TRUE(t.VisibleAt(0));
+    EXPECT_FALSE(t.VisibleAt(1));
+    EXPECT_FALSE(t.VisibleAt(3));
+    t.Last();
+    EXPECT_EQ(t.Position(), 2);
+    t.Query("NAZWAD1 = ?", {"Kow"});
+    EXPECT_TRUE(t.VisibleAt(0));
+    EXPECT_FALSE(t.VisibleAt(2));
+    EXPECT_EQ(t.GetText("NAZWAD1"), "Kowalski");
+    EXPECT_EQ(t.Position(), 0);
+    t.IndexName("");
+    EXPECT_EQ(t.RecNoAt(2), 3u);
+    t.Close();
+
+    Table pusta = historyWith({});
+    EXPECT_EQ(pusta.OrderSize(), 0u);
+    EXPECT_EQ(pusta.Position(), -1);
+}
+
 TEST_F(TableTest, NumberedAppendTakesTheHighestVisibleNumberOfTheWholeTable) {
     Table t = historyWith({{"A", "20240101", 1}, {"B", "20240102", 2}, {"C", "20240103", 3}});
     const std::pair<int, int> codes[] = {{1, 3}, {2, 9}, {3, 5}};

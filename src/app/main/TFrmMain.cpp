@@ -530,10 +530,7 @@ void TFrmMain::polaczPrzyciski() {
     connect(BitBtn6, &QPushButton::clicked, this, &TFrmMain::BitBtn6Click);
     connect(bbtnUstawienia, &QPushButton::clicked, this, &TFrmMain::bbtnUstawieniaClick);
     connect(bbtnImportuj, &QPushButton::clicked, this, &TFrmMain::bbtnImportujClick);
-
-    // Commands whose windows come with later work stay visible but disabled.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn5})
-        w->setEnabled(false);
+    connect(BitBtn5, &QPushButton::clicked, this, &TFrmMain::BitBtn5Click);
 }
 
 void TFrmMain::polaczZmiany() {

@@ -3,6 +3,7 @@
 #include "batch/TabelaZbiorowki.h"
 #include "contractors/PamiecKontrahentow.h"
 #include "dbf/Table.h"
+#include "history/FiltrNazw.h"
 #include "platform/okna/PrzechowalniaOkna.h"
 #include "platform/okna/PytaniaOkien.h"
 #include "printing/SekwencjaWydruku.h"
@@ -95,6 +96,8 @@ public:
     void BitBtn3Click();
     // "&Zbiorówka": the batch window, shown while the currency is PLN.
     void BitBtn6Click();
+    // "&Historia": the history window, then the panels of the kind it may have changed.
+    void BitBtn5Click();
     // "Ustawienia": the settings window, then the panels that follow the settings.
     void bbtnUstawieniaClick();
     // "&Importuj": the package window, then its marked transfers printed.
@@ -188,6 +191,7 @@ private:
     Foldery foldery_;
     PamiecZbiorowki pamiecZbiorowki_;
     PamiecKontrahentow pamiecKontrahentow_;
+    FiltrNazw filtrHistorii_;
     std::unique_ptr<QPrinter> drukarka_;
     std::unique_ptr<TZbiorowkaFrm> zbiorowka_;
 

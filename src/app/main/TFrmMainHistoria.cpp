@@ -1,7 +1,10 @@
 // The history and the batch as the main window writes them, and the walk through the history.
 #include "app/main/TFrmMain.h"
 
+#include "batch/okna/TZbiorowkaFrm.h"
+#include "history/okna/TFrmHistoriaOperacji.h"
 #include "platform/okna/MessageBox.h"
+#include "platform/okna/ModalRunner.h"
 #include "przelew/WierszPrzelewu.h"
 #include "przelew/zasady/KontrolaKont.h"
 
@@ -55,6 +58,24 @@ void TFrmMain::przesunHistorie(bool wstecz) {
     } catch (const dbf::Error& e) {
         PokazBlad(QString::fromStdString(e.what()), this);
     }
+}
+
+void TFrmMain::BitBtn5Click() {
+    const auto uzyj = [this](const TTransfer& przelew) {
+        ComboBox1->clear();
+        ComboBox2->clear();
+        UstawPrzelew(przelew);
+        // Filling the fields counts as editing them; the take-over is marked after it.
+        uzyjPonownie_ = true;
+    };
+    std::function<void()> zbiorowka;
+    if (zbiorowka_)
+        zbiorowka = [this] { UruchomModalnie(*zbiorowka_); };
+    PokazHistorie({foldery_.dane, srodowisko_.folderProgramu, PlikKonfiguracji(), ustawienia_,
+                   [this]() -> QPrinter& { return Drukarka(); }, [this] { return Przelew(); }, uzyj,
+                   zbiorowka, &filtrHistorii_, &pamiecKontrahentow_.szukanyTekst},
+                  this);
+    UstawRodzaj(rodzaj_);
 }
 
 void TFrmMain::sbPriorClick() {

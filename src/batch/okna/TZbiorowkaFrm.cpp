@@ -9,6 +9,7 @@
 #include "batch/StanZbiorowki.h"
 #include "batch/okna/TDodajKwoteFrm.h"
 #include "batch/okna/TfrmDoZbiorowkiQuery.h"
+#include "platform/okna/AkcjaOkna.h"
 #include "platform/okna/PrzechowalniaKolumn.h"
 #include "printing/okna/DrukarkaQt.h"
 #include "printing/okna/WybierzWzor.h"
@@ -62,12 +63,8 @@ TZbiorowkaFrm::~TZbiorowkaFrm() = default;
 
 QAction* TZbiorowkaFrm::akcja(const char* nazwa, const QString& tytul,
                               void (TZbiorowkaFrm::*obsluga)(), QKeySequence klawisz) {
-    auto* a = new QAction(tytul, this);
-    a->setObjectName(QString::fromLatin1(nazwa));
-    a->setShortcut(klawisz);
-    a->setShortcutContext(Qt::WindowShortcut);
+    QAction* a = AkcjaOkna(this, nazwa, tytul, klawisz);
     connect(a, &QAction::triggered, this, obsluga);
-    addAction(a);
     return a;
 }
 

@@ -21,6 +21,11 @@ QString CzytajTekst(const dbf::Table& tabela, std::string_view pole) {
     return fromCp1250(bajty.data(), static_cast<qsizetype>(bajty.size()));
 }
 
+QDate CzytajDate(const dbf::Table& tabela, std::string_view pole) {
+    const dbf::Date d = tabela.GetDate(pole);
+    return d.empty() ? QDate() : QDate(d.year, d.month, d.day);
+}
+
 void PiszTekst(dbf::Table& tabela, std::string_view pole, const QString& wartosc) {
     tabela.SetText(pole, toCp1250(wartosc).toStdString());
 }

@@ -2,6 +2,7 @@
 
 #include "dbf/Table.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,8 @@ std::string NazwaLokalna(const QString& sciezka);
 void OtworzTabele(dbf::Table& tabela, const QString& folder, const QString& plik,
                   dbf::OpenMode tryb = {});
 QString CzytajTekst(const dbf::Table& tabela, std::string_view pole);
+// An invalid date for an empty one.
+QDate CzytajDate(const dbf::Table& tabela, std::string_view pole);
 void PiszTekst(dbf::Table& tabela, std::string_view pole, const QString& wartosc);
 
 // The columns of a table, or nothing when the file does not exist.

@@ -1,6 +1,7 @@
 #include "DrukFixture.h"
 
 #include "batch/okna/TfrmDoZbiorowkiQuery.h"
+#include "history/okna/TFrmHistoriaOperacji.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QToolButton>
 
 namespace kw::test {
@@ -193,6 +195,45 @@ TEST_F(HistoriaTest, TheBatchButtonChecksTheAccountsButGoesOn) {
     zapytanieZbiorowki(true);
     okno->sbDodaj->click();
     EXPECT_EQ(zbiorowka().size(), 1u);
+}
+
+// "&Historia", "Użyj ponownie" on a record: the main window takes it with the names as typed,
+// shows the panels of its kind once the window closes, and the print dialog will know it.
+TEST_F(HistoriaTest, TheHistoryWindowHandsARecordBackAndTheKindFollows) {
+    TTransfer zus = PrzelewZDanymiZUSIPodatku(QStringLiteral("WZZ"));
+    zus.NAZWAW1 = QStringLiteral("Sklep \"Pod Lipą\"");
+    zus.WALUTA = QStringLiteral("EUR");
+    zapisz(zus);
+    zapisz(nazwany("OSTATNI"));
+    okno->UstawPrzelew(PrzykladowyPrzelew());
+    okno->DateTimePicker1->setDate(QDate(2027, 1, 4));
+    EXPECT_TRUE(okno->BitBtn5->isEnabled());
+    messages.expect(QStringLiteral("Czy chcesz ponownie utworzyć dokument\r\nwzorując się na "
+                                   "podświetlonej operacji ?"),
+                    QStringLiteral("Użyj ponownie"), Odpowiedz::Tak);
+    modals
+        .on(QStringLiteral("kw::TFrmHistoriaOperacji"),
+            [](QDialog& d) {
+                auto& h = static_cast<TFrmHistoriaOperacji&>(d);
+                h.DBGrid1->setCurrentIndex(h.DBGrid1->model()->index(0, 0));
+                h.UzyjExecute();
+                return h.result();
+            })
+        .on(QStringLiteral("kw::TFrmHistoriaOperacji"),
+            [](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    okno->BitBtn5->click();
+    EXPECT_TRUE(okno->rbZUS->isChecked());
+    EXPECT_TRUE(okno->UzyjPonownie());
+    const TTransfer p = okno->Przelew();
+    EXPECT_EQ(p.NAZWAW1, QStringLiteral("Sklep \"Pod Lipą\""));
+    EXPECT_EQ(p.WALUTA, QStringLiteral("EUR"));
+    EXPECT_EQ(p.DATAP, QDate(2027, 1, 4));
+    EXPECT_EQ(p.NAZWADSKR1, QStringLiteral("KOWALSKI JAN"));
+    EXPECT_EQ(p.OKRES, QString());
+
+    okno->rbOgolny->click();
+    okno->BitBtn5->click(); // closed without a take-over: the kind is as it was
+    EXPECT_TRUE(okno->rbOgolny->isChecked());
 }
 
 } // namespace

@@ -630,15 +630,17 @@ TEST_F(FrmMainTest, WindowPositionIsKeptInSectionMain) {
     EXPECT_EQ(okno->size(), QSize(900, 650));
 }
 
-TEST_F(FrmMainTest, CommandsNotAvailableYetAreDisabledButVisible) {
+TEST_F(FrmMainTest, ImportIsDisabledButVisibleWithoutAPackageAndHistoryIsOn) {
     auto okno = start();
     okno->show();
-    for (const char* name : {"BitBtn5", "bbtnImportuj"}) {
-        auto* b = okno->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        EXPECT_TRUE(b->isVisible()) << name;
-        EXPECT_FALSE(b->isEnabled()) << name;
-    }
+    auto* importuj = okno->findChild<QPushButton*>(QStringLiteral("bbtnImportuj"));
+    ASSERT_NE(importuj, nullptr);
+    EXPECT_TRUE(importuj->isVisible());
+    EXPECT_FALSE(importuj->isEnabled());
+    auto* historia = okno->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
+    ASSERT_NE(historia, nullptr);
+    EXPECT_EQ(historia->text(), QStringLiteral("&Historia"));
+    EXPECT_TRUE(historia->isEnabled());
 }
 
 TEST_F(FrmMainTest, TheBatchButtonShowsTheBatchWindowInPlnAndRestoresTheCurrency) {
