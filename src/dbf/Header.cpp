@@ -80,10 +80,12 @@ bool headerLengthFits(const std::string& b, std::uint32_t length, size_t columns
     return length == terminator + 1 || (length == terminator + 2 && b[terminator + 1] == '\0');
 }
 
-void computeOffsets(Header& h) {
+void computeLayout(Header& h) {
     h.offsets.clear();
+    h.positions.clear();
     std::uint32_t at = 1;
     for (const Field& f : h.fields) {
+        h.positions.emplace(UpperAscii(f.name), static_cast<int>(h.offsets.size()));
         h.offsets.push_back(at);
         at += static_cast<std::uint32_t>(f.width);
     }
@@ -126,6 +128,11 @@ std::uint32_t Header::rowsInFile(std::uint64_t fileSize) const {
         std::min<std::uint64_t>((fileSize - headerLength) / recordLength, UINT32_MAX));
 }
 
+int Header::position(std::string_view name) const {
+    const auto found = positions.find(UpperAscii(name));
+    return found == positions.end() ? -1 : found->second;
+}
+
 std::uint32_t DeclaredHeaderLength(const std::string& first32Bytes) {
     return first32Bytes.size() < 32 ? 0 : read16(first32Bytes, 8);
 }
@@ -158,7 +165,7 @@ Header ParseHeader(const std::string& b, std::uint64_t fileSize, const std::stri
                           ")");
     if (sumOfWidths(h.fields) != h.recordLength)
         damaged(path, "długość rekordu niezgodna z opisem kolumn");
-    computeOffsets(h);
+    computeLayout(h);
     h.declaredCount = read32(b, 4);
     h.recordCount = std::min(h.declaredCount, h.rowsInFile(fileSize));
     return h;
@@ -184,7 +191,7 @@ Header MakeHeader(const Schema& schema, const std::string& displayName) {
     h.fields = schema;
     h.headerLength = static_cast<std::uint32_t>(32 + kDescriptorSize * schema.size() + 1);
     h.recordLength = sumOfWidths(schema);
-    computeOffsets(h);
+    computeLayout(h);
     return h;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kw::dbf {
@@ -13,6 +15,8 @@ namespace kw::dbf {
 struct Header {
     Schema fields;
     std::vector<std::uint32_t> offsets; // of each field inside a record (after the flag byte)
+    // Upper-cased name -> position: every value read by name looks its column up here.
+    std::unordered_map<std::string, int> positions;
     std::uint32_t headerLength = 0;
     std::uint32_t recordLength = 0;
     std::uint32_t recordCount = 0;   // rows present in full in the file
@@ -22,6 +26,7 @@ struct Header {
         return headerLength + std::uint64_t(recNo - 1) * recordLength;
     }
     std::uint32_t rowsInFile(std::uint64_t fileSize) const;
+    int position(std::string_view name) const; // case-blind (ASCII); -1 when absent
 };
 
 // Parses the header of a file of `fileSize` bytes; `prefix` holds at least its first

@@ -182,9 +182,8 @@ void Table::Impl::requireBrowse() const {
 }
 
 int Table::Impl::fieldIndex(std::string_view field) const {
-    for (size_t i = 0; i < header.fields.size(); ++i)
-        if (EqualsIgnoringCase(header.fields[i].name, field))
-            return static_cast<int>(i);
+    if (const int i = header.position(field); i >= 0)
+        return i;
     fail(ErrorKind::Invalid, "Tabela " + name + " nie ma kolumny " + Utf8(field) + ".");
 }
 
@@ -235,10 +234,7 @@ const Schema& Table::Fields() const {
 }
 
 int Table::FieldIndex(std::string_view name) const {
-    for (size_t i = 0; i < d->header.fields.size(); ++i)
-        if (EqualsIgnoringCase(d->header.fields[i].name, name))
-            return static_cast<int>(i);
-    return -1;
+    return d->header.position(name);
 }
 
 int Table::FieldWidth(std::string_view name) const {

@@ -14,7 +14,7 @@ std::string Utf8(std::string_view cp1250);
 
 std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
-// ASCII letters only. Inline: every column read by name passes here.
+// ASCII letters only.
 inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
