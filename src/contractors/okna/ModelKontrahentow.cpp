@@ -1,9 +1,9 @@
 #include "contractors/okna/ModelKontrahentow.h"
 
+#include "platform/okna/NazwyKolumn.h"
 #include "przelew/tabele/TabelaQt.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace kw {
 namespace {
@@ -28,12 +28,7 @@ ModelKontrahentow::ModelKontrahentow(dbf::Table& tabela, QObject* parent)
     : QAbstractTableModel(parent), tabela_(tabela) {}
 
 const QStringList& ModelKontrahentow::Kolumny() {
-    static const QStringList nazwy = [] {
-        QStringList n;
-        for (const Kolumna& k : kKolumny)
-            n << QString::fromLatin1(k.pole);
-        return n;
-    }();
+    static const QStringList nazwy = NazwyKolumn(kKolumny);
     return nazwy;
 }
 
@@ -46,11 +41,7 @@ void ModelKontrahentow::Odswiez() {
     beginResetModel();
     rekordy_.clear();
     teksty_.clear();
-    if (!czytnik_.Active()) {
-        const std::filesystem::path sciezka(tabela_.Path());
-        czytnik_.Open(sciezka.parent_path().string(), sciezka.filename().string(),
-                      {.exclusive = false, .readOnly = true});
-    }
+    OtworzCzytnik(czytnik_, tabela_);
     const std::uint32_t biezacy = tabela_.RecNo();
     tabela_.Refresh();
     for (tabela_.First(); !tabela_.Eof() && tabela_.RecNo() != 0; tabela_.Next())

@@ -1,12 +1,12 @@
 #include "history/okna/ModelHistorii.h"
 
+#include "platform/okna/NazwyKolumn.h"
 #include "przelew/Srodowisko.h"
 #include "przelew/tabele/TabelaQt.h"
 #include "przelew/zasady/Kwota.h"
 
 #include <QDate>
 #include <algorithm>
-#include <filesystem>
 
 namespace kw {
 namespace {
@@ -71,12 +71,7 @@ ModelHistorii::ModelHistorii(dbf::Table& historia, QObject* parent)
     : QAbstractTableModel(parent), tabela_(historia) {}
 
 const QStringList& ModelHistorii::Kolumny() {
-    static const QStringList nazwy = [] {
-        QStringList n;
-        for (const Kolumna& k : kKolumny)
-            n << QString::fromLatin1(k.pole);
-        return n;
-    }();
+    static const QStringList nazwy = NazwyKolumn(kKolumny);
     return nazwy;
 }
 
@@ -89,11 +84,7 @@ void ModelHistorii::Odswiez() {
     ukryte_.clear();
     znalezioneUkryte_.clear();
     teksty_.clear();
-    if (!czytnik_.Active()) {
-        const std::filesystem::path sciezka(tabela_.Path());
-        czytnik_.Open(sciezka.parent_path().string(), sciezka.filename().string(),
-                      {.exclusive = false, .readOnly = true});
-    }
+    OtworzCzytnik(czytnik_, tabela_);
     tabela_.Refresh();
     pozycji_ = tabela_.OrderSize();
     zbadaneBloki_.assign((pozycji_ + kBlok - 1) / kBlok, false);

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 
 #include <QFile>
+#include <filesystem>
 
 namespace kw {
 
@@ -14,6 +15,14 @@ std::string NazwaLokalna(const QString& sciezka) {
 void OtworzTabele(dbf::Table& tabela, const QString& folder, const QString& plik,
                   dbf::OpenMode tryb) {
     tabela.Open(NazwaLokalna(folder), NazwaLokalna(plik), tryb);
+}
+
+void OtworzCzytnik(dbf::Table& czytnik, const dbf::Table& tabela) {
+    if (czytnik.Active())
+        return;
+    const std::filesystem::path sciezka(tabela.Path());
+    czytnik.Open(sciezka.parent_path().string(), sciezka.filename().string(),
+                 {.exclusive = false, .readOnly = true});
 }
 
 QString CzytajTekst(const dbf::Table& tabela, std::string_view pole) {

@@ -18,6 +18,10 @@ QString CzytajTekst(const dbf::Table& tabela, std::string_view pole);
 QDate CzytajDate(const dbf::Table& tabela, std::string_view pole);
 void PiszTekst(dbf::Table& tabela, std::string_view pole, const QString& wartosc);
 
+// A second handle on the file `tabela` has open, read-only, so that rows can be read by number
+// without moving the first one's cursor. Opened once; later calls leave it as it is.
+void OtworzCzytnik(dbf::Table& czytnik, const dbf::Table& tabela);
+
 // The columns of a table, or nothing when the file does not exist.
 std::optional<dbf::Schema> UkladTabeli(const QString& folder, const QString& plik);
 
