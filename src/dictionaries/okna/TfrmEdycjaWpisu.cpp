@@ -1,26 +1,12 @@
 #include "dictionaries/okna/TfrmEdycjaWpisu.h"
 
-#include <QDialogButtonBox>
+#include "platform/okna/PrzyciskiOkAnuluj.h"
+
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kw {
-namespace {
-
-QDialogButtonBox* przyciskiOkAnuluj(QDialog* okno) {
-    auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, okno);
-    przyciski->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("bbtnOK"));
-    QPushButton* anuluj = przyciski->button(QDialogButtonBox::Cancel);
-    anuluj->setObjectName(QStringLiteral("bbtnAnuluj"));
-    anuluj->setText(QStringLiteral("Anuluj"));
-    QObject::connect(przyciski, &QDialogButtonBox::accepted, okno, &QDialog::accept);
-    QObject::connect(przyciski, &QDialogButtonBox::rejected, okno, &QDialog::reject);
-    return przyciski;
-}
-
-} // namespace
 
 TfrmEdycjaWpisu::TfrmEdycjaWpisu(const QString& tytul, const std::array<PoleWpisu, 2>& pola,
                                  QWidget* parent)
@@ -37,7 +23,7 @@ TfrmEdycjaWpisu::TfrmEdycjaWpisu(const QString& tytul, const std::array<PoleWpis
     }
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(formularz);
-    uklad->addWidget(przyciskiOkAnuluj(this));
+    uklad->addWidget(PrzyciskiOkAnuluj(this));
 }
 
 void TfrmEdycjaWpisu::UstawWpis(const WpisSlownika& wpis) {

@@ -1,14 +1,13 @@
 #include "settings/okna/TfrmPass.h"
 
 #include "platform/okna/ModalRunner.h"
+#include "platform/okna/PrzyciskiOkAnuluj.h"
 #include "settings/PrzyjecieHasla.h"
 #include "settings/okna/PoleHasla.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kw {
@@ -22,13 +21,9 @@ TfrmPass::TfrmPass(QWidget* parent)
     wGrupie->addWidget(new QLabel(QStringLiteral("wprowadź hasło"), grupa));
     Edit1->setParent(grupa);
     wGrupie->addWidget(Edit1);
-    auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
-    connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(grupa);
-    uklad->addWidget(przyciski);
+    uklad->addWidget(PrzyciskiOkAnuluj(this));
     Edit1->setFocus();
 }
 

@@ -1,14 +1,13 @@
 #include "settings/okna/TfrmUstawHaslo.h"
 
 #include "platform/okna/ModalRunner.h"
+#include "platform/okna/PrzyciskiOkAnuluj.h"
 #include "settings/okna/PoleHasla.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kw {
@@ -27,13 +26,9 @@ TfrmUstawHaslo::TfrmUstawHaslo(bool chronione, QWidget* parent)
     wGrupie->addRow(cbUstawHaslo);
     wGrupie->addRow(QStringLiteral("wprowadź hasło"), Edit1);
     wGrupie->addRow(QStringLiteral("powtórz hasło"), Edit2);
-    auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
-    connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(grupa);
-    uklad->addWidget(przyciski);
+    uklad->addWidget(PrzyciskiOkAnuluj(this));
 }
 
 WpisHasla TfrmUstawHaslo::Wpis() const {

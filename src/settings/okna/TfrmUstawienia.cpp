@@ -1,10 +1,10 @@
 #include "settings/okna/TfrmUstawienia.h"
 
 #include "platform/okna/ModalRunner.h"
+#include "platform/okna/PrzyciskiOkAnuluj.h"
 #include "settings/okna/TfrmUstawHaslo.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -97,14 +97,10 @@ void TfrmUstawienia::zbuduj(const WyborUstawien& w) {
                                   inne),
                        2, 1);
     wInnych->addWidget(BitBtn3, 3, 0, 1, 2);
-    auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    przyciski->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
-    connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(wydruki);
     uklad->addWidget(inne);
-    uklad->addWidget(przyciski);
+    uklad->addWidget(PrzyciskiOkAnuluj(this));
 }
 
 void TfrmUstawienia::odswiezDostepnosc() {
