@@ -3,6 +3,7 @@
 #include "archiver/PlikiDanych.h"
 #include "archiver/StanArchiwizacji.h"
 #include "support/ScriptedQuestions.h"
+#include "support/ZapisPostepu.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -139,13 +140,6 @@ TEST(StanArchiwizacji, LeavingAsksOnlyWhileTheFoundFilesAreNotAllCopied) {
         }
     }
 }
-
-// Asks to stop once `po` lines were begun.
-struct PrzerwaniePo : Postep {
-    int po = 0, krokow = 0;
-    void Krok(const QString&, int, int) override { ++krokow; }
-    bool Przerwano() override { return krokow == po; }
-};
 
 TEST_F(KopiaDoFolderu, AStoppedCopyLeavesThePreviousArchiveAsItWas) {
     for (const bool bylo : {false, true}) {

@@ -5,6 +5,7 @@
 #include "archiver/PoleceniaZip.h"
 #include "archiver/ZapisKopiiZip.h"
 #include "support/ScriptedQuestions.h"
+#include "support/ZapisPostepu.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,13 +95,6 @@ TEST_F(KopiaZip, ARestoreBringsBackTheDataFolderExactly) {
     EXPECT_EQ(QDir(dane.program()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"Dane"});
 }
-
-// Asks to stop once `po` files were begun.
-struct PrzerwaniePo : Postep {
-    int po = 0, krokow = 0;
-    void Krok(const QString&, int, int) override { ++krokow; }
-    bool Przerwano() override { return krokow == po; }
-};
 
 TEST_F(KopiaZip, AStoppedBackupWritesNothingAndKeepsTheOlderFile) {
     for (const bool byla : {false, true}) {

@@ -17,4 +17,10 @@ struct ZapisPostepu : Postep {
     bool Przerwano() override { return false; }
 };
 
+// Asks to stop once `po` steps were begun.
+struct PrzerwaniePo : ZapisPostepu {
+    int po = 0;
+    bool Przerwano() override { return static_cast<int>(kroki.size()) == po; }
+};
+
 } // namespace kw::test
