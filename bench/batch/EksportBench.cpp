@@ -1,4 +1,5 @@
 // The home-banking export of a batch of 10 000 general and ZUS transfers, in both formats.
+#include "BezPytan.h"
 #include "ZbiorowkaTestowa.h"
 #include "batch/EksportBankowy.h"
 
@@ -7,16 +8,9 @@
 namespace kw {
 namespace {
 
-// The batch is complete, so no message comes; none would be shown.
-class BezPytan : public Pytania {
-public:
-    Odpowiedz Pokaz(const Komunikat& k) override { return k.domyslna; }
-    WyborPliku WybierzPlik(const ZapytanieOPlik&) override { return {}; }
-};
-
 void eksport(benchmark::State& state, FormatBankowy format) {
     const QTemporaryDir& dir = FolderZbiorowkiTestowej();
-    BezPytan pytania;
+    bench::BezPytan pytania;
     for (auto _ : state) {
         const WynikEksportu w = EksportujZbiorowke(dir.filePath("zbiorowk.dbf"), format,
                                                    dir.filePath("Bank.txt"), pytania);

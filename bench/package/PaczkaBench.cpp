@@ -1,4 +1,5 @@
 // Taking in a package another program handed over: 10 000 lines must take under half a second.
+#include "BezPytan.h"
 #include "package/PrzyjeciePaczki.h"
 #include "przelew/tabele/Schemat.h"
 
@@ -9,12 +10,6 @@
 
 namespace kw {
 namespace {
-
-class BezPytan : public Pytania {
-public:
-    Odpowiedz Pokaz(const Komunikat& k) override { return k.domyslna; }
-    WyborPliku WybierzPlik(const ZapytanieOPlik&) override { return {}; }
-};
 
 QByteArray paczka(int wierszy) {
     QByteArray tresc;
@@ -36,7 +31,7 @@ void BM_PrzyjeciePaczki(benchmark::State& state) {
         f.close();
         state.ResumeTiming();
         dbf::Table tabela;
-        BezPytan pytania;
+        bench::BezPytan pytania;
         PrzyjmijPaczke(tabela, plik, katalog.path(), pytania);
         if (tabela.Count() != static_cast<std::uint32_t>(state.range(0)))
             state.SkipWithError("the package was not taken in whole");
