@@ -1,6 +1,6 @@
 #include "package/ListaPaczki.h"
 
-#include "przelew/tabele/Schemat.h"
+#include "package/PaczkaTestowa.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -11,19 +11,7 @@ namespace {
 
 class ListaPaczki : public ::testing::Test {
 protected:
-    ListaPaczki() : dir(false) {
-        const std::string folder = dir.path().toStdString();
-        dbf::Table::Create(folder, "paczka2.dbf", SchematPaczki().kolumny);
-        paczka.Open(folder, "paczka2.dbf", {.exclusive = true});
-        for (const char* platnik : {"A", "B", "C", "D", "E"}) {
-            paczka.Append();
-            paczka.SetText("NAZWAD1", platnik);
-            paczka.SetText("NAZWAW1", "Odbiorca");
-            paczka.SetText("KWOTA", "1234.5");
-            paczka.Post();
-        }
-        paczka.Commit();
-    }
+    ListaPaczki() : dir(false) { test::OtworzPaczkeTestowa(paczka, dir.path()); }
     std::vector<QString> opisy() {
         std::vector<QString> wynik;
         for (const PozycjaPaczki& p : PozycjePaczki(paczka))

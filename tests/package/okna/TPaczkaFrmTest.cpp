@@ -1,6 +1,6 @@
 #include "package/okna/TPaczkaFrm.h"
 
-#include "przelew/tabele/Schemat.h"
+#include "package/PaczkaTestowa.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -14,20 +14,7 @@ namespace {
 
 class OknoPaczki : public ::testing::Test {
 protected:
-    OknoPaczki() : dir(false) {
-        const std::string folder = dir.path().toStdString();
-        dbf::Table::Create(folder, "paczka2.dbf", SchematPaczki().kolumny);
-        paczka.Open(folder, "paczka2.dbf", {.exclusive = true});
-        for (const char* platnik : {"A", "B", "C", "D", "E"}) {
-            paczka.Append();
-            paczka.SetText("NAZWAD1", platnik);
-            paczka.SetText("NAZWAW1", "Odbiorca");
-            paczka.SetText("TYTULEM1", std::string("Faktura ") + platnik);
-            paczka.SetText("KWOTA", "1234.5");
-            paczka.Post();
-        }
-        paczka.Commit();
-    }
+    OknoPaczki() : dir(false) { test::OtworzPaczkeTestowa(paczka, dir.path()); }
     static QListWidget& lista(QDialog& okno) {
         return *okno.findChild<QListWidget*>(QStringLiteral("rxclbPrzelewy"));
     }
